@@ -1,0 +1,13 @@
+#include "app/class_records.h"
+
+#include "app/app.h"
+#include "app/main_menu_bar.h"
+#include "main_window/win_main.h"
+#include "platform/class_record.h"
+
+void DefineProgramClassRecords() {
+    ClassRecords::Ensure(QString::fromLatin1(App::kClassName), &App::BuildClassRecord);
+    ClassRecords::Ensure(QString::fromLatin1(winMain::kClassName), &winMain::BuildClassRecord);
+    ClassRecords::Ensure(QString::fromLatin1(MainMenuBar::kClassName),
+                         &MainMenuBar::BuildClassRecord);
+}

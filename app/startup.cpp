@@ -1,0 +1,91 @@
+#include "app/startup.h"
+
+#include <QApplication>
+
+#include "app/app.h"
+#include "app/class_records.h"
+#include "app/file_type_group.h"
+#include "app/main_menu_bar.h"
+#include "main_window/win_main.h"
+#include "platform/exceptions.h"
+#include "platform/unhandled.h"
+
+namespace Startup {
+
+void Runtime::PerformInitializers() { DefineProgramClassRecords(); }
+
+int Runtime::Run() { return QApplication::exec(); }
+
+void Runtime::UnhandledException(const RuntimeException& error) {
+    ReportUnhandledException(error.ClassName(), error.Message);
+    // A start-up that failed ends the process with a failure status.
+    ExitStatus = 1;
+}
+
+void Runtime::PerformFinalizers() {
+    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+    delete DesktopApplication::Current();
+}
+
+int RunProcess(Runtime& runtime) {
+    runtime.BeforeStep("RuntimePerformInitializers");
+    runtime.PerformInitializers();
+    _Main(runtime);
+    runtime.BeforeStep("RuntimePerformFinalizers");
+    runtime.PerformFinalizers();
+    return runtime.ExitStatus;
+}
+
+void _Main(Runtime& runtime) {
+    try {
+        runtime.BeforeStep("_Main");
+        _EarlyStartup(runtime);
+        runtime.RunFrameworkInitialization([&runtime] { _LateStartup(runtime); });
+        runtime.ExitStatus = runtime.Run();
+    } catch (const RuntimeException& error) {
+        runtime.UnhandledException(error);
+    } catch (const std::exception& error) {
+        runtime.UnhandledException(RuntimeException(QString::fromUtf8(error.what())));
+    }
+}
+
+void _EarlyStartup(Runtime& runtime) {
+    runtime.BeforeStep("_EarlyStartup");
+    DesktopApplication::_SetSupportsHiDPI(true);
+    DesktopApplication::_EnableDarkModeSupport();
+    _InitFileTypes(runtime);
+    _NewAppInstance(runtime);
+    _ApplicationAddMenuHandlers(runtime);
+}
+
+void _InitFileTypes(Runtime& runtime) {
+    runtime.BeforeStep("_InitFileTypes");
+    FileTypeGroup1::_Initialize();
+}
+
+void _NewAppInstance(Runtime& runtime) {
+    runtime.BeforeStep("_NewAppInstance");
+    ClassRecords::Ensure(QString::fromLatin1(App::kClassName), &App::BuildClassRecord);
+    auto* app = new App();
+    app->Constructor();
+    app->_x_SetVersionData(1, 4, 0, 0, 3, QStringLiteral("Tarnwick Software"),
+                           QStringLiteral("1.4.0.0"), QString());
+    app->MenuBar = MainMenuBar::Instance();
+}
+
+void _ApplicationAddMenuHandlers(Runtime& runtime) {
+    // The application object binds no menu handlers: the main window binds the Help entries.
+    runtime.BeforeStep("_ApplicationAddMenuHandlers");
+}
+
+void _LateStartup(Runtime& runtime) {
+    runtime.BeforeStep("_LateStartup");
+    _MakeDefaultView(runtime);
+}
+
+void _MakeDefaultView(Runtime& runtime) {
+    runtime.BeforeStep("_MakeDefaultView");
+    winMain::Instance();
+}
+
+}  // namespace Startup

@@ -1,0 +1,20 @@
+// A plain push button with a caption and a Pressed event.
+#pragma once
+
+#include <QPushButton>
+
+#include "platform/desktop_control.h"
+#include "platform/event.h"
+
+class DesktopBevelButton : public QPushButton, public DesktopControl {
+    Q_OBJECT
+public:
+    explicit DesktopBevelButton(QWidget* parent = nullptr);
+    QString ClassName() const override { return QStringLiteral("DesktopBevelButton"); }
+
+    QString Caption() const { return text(); }
+    Event<void(DesktopBevelButton&)> Pressed;
+
+protected:
+    bool ApplyOwnSetting(const QString& name, const Value& value) override;
+};

@@ -1,0 +1,26 @@
+// A multi-line text area with a mouse-down event that may consume the click.
+#pragma once
+
+#include <QTextEdit>
+
+#include "platform/desktop_control.h"
+#include "platform/event.h"
+
+class DesktopTextArea : public QTextEdit, public DesktopControl {
+    Q_OBJECT
+public:
+    explicit DesktopTextArea(QWidget* parent = nullptr);
+    QString ClassName() const override { return QStringLiteral("DesktopTextArea"); }
+
+    QString Text() const { return toPlainText(); }
+    void SetText(const QString& value);
+
+    // Raised before the area handles a mouse press; a true result consumes the click.
+    Event<bool(DesktopTextArea&, int, int)> MouseDown;
+
+    void SetTextColor(const QColor& color) override;
+
+protected:
+    bool ApplyOwnSetting(const QString& name, const Value& value) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

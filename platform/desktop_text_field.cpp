@@ -1,0 +1,35 @@
+#include "platform/desktop_text_field.h"
+
+#include <QSet>
+
+DesktopTextField::DesktopTextField(QWidget* parent) : QLineEdit(parent), DesktopControl(this) {}
+
+bool DesktopTextField::ApplyOwnSetting(const QString& name, const Value& value) {
+    // Kept for their values only: Qt's line edit already behaves as they ask.
+    static const QSet<QString> kept = {
+        QStringLiteral("Format"), QStringLiteral("ValidationMask"),
+        QStringLiteral("AllowTabs"), QStringLiteral("AllowSpellChecking"),
+        QStringLiteral("Transparent")};
+    if (name == QLatin1String("Text")) {
+        setText(value.toString());
+    } else if (name == QLatin1String("Hint")) {
+        setPlaceholderText(value.toString());
+    } else if (name == QLatin1String("HasBorder")) {
+        setFrame(value.toBool());
+    } else if (name == QLatin1String("Password")) {
+        setEchoMode(value.toBool() ? QLineEdit::Password : QLineEdit::Normal);
+    } else if (name == QLatin1String("ReadOnly")) {
+        setReadOnly(value.toBool());
+    } else if (name == QLatin1String("MaximumCharactersAllowed")) {
+        const int limit = value.toInt();
+        setMaxLength(limit > 0 ? limit : 32767);
+    } else if (name == QLatin1String("AllowFocusRing")) {
+        setAttribute(Qt::WA_MacShowFocusRect, value.toBool());
+    } else if (name == QLatin1String("TextAlignment")) {
+        const qint64 a = value.toLongLong();
+        setAlignment(Qt::AlignVCenter | (a == 2 ? Qt::AlignHCenter : a == 3 ? Qt::AlignRight : Qt::AlignLeft));
+    } else {
+        return kept.contains(name);
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+// A one-line text field with a hint that is never part of its text.
+#pragma once
+
+#include <QLineEdit>
+
+#include "platform/desktop_control.h"
+
+class DesktopTextField : public QLineEdit, public DesktopControl {
+    Q_OBJECT
+public:
+    explicit DesktopTextField(QWidget* parent = nullptr);
+    QString ClassName() const override { return QStringLiteral("DesktopTextField"); }
+
+    QString Text() const { return text(); }
+    void SetText(const QString& value) { setText(value); }
+    QString Hint() const { return placeholderText(); }
+
+protected:
+    bool ApplyOwnSetting(const QString& name, const Value& value) override;
+};

@@ -1,0 +1,235 @@
+#include "platform/desktop_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSet>
+
+#include "platform/desktop_application.h"
+#include "platform/desktop_menu.h"
+#include "platform/unhandled.h"
+
+namespace {
+bool IsDarkAppearance() {
+    return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+}  // namespace
+
+DesktopWindow::DesktopWindow(const QString& className)
+    : mClassName(className), mContent(new QWidget(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCentralWidget(mContent);
+}
+
+DesktopWindow::~DesktopWindow() = default;
+
+void DesktopWindow::Constructor() {
+    _Layout();
+    CreateControls();
+    AddMenuHandlers();
+    ApplySize();
+    Event_Opening();
+    if (mVisible) {
+        if (mDefaultLocation == 2 || mDefaultLocation == 1) {
+            if (QScreen* screen = QApplication::primaryScreen()) {
+                QRect frame(QPoint(), sizeHint());
+                frame.moveCenter(screen->availableGeometry().center());
+                move(frame.topLeft());
+            }
+        }
+        show();
+    }
+}
+
+void DesktopWindow::_AddControl(const QString& name, QObject* object) {
+    if (!object) throw NilObjectException(QStringLiteral("No object to add as \"%1\"").arg(name));
+    if (mObjects.contains(name)) {
+        throw UnsupportedOperationException(QStringLiteral("An object named \"%1\" exists already").arg(name));
+    }
+    object->setObjectName(name);
+    mObjects.insert(name, object);
+    mNames << name;
+}
+
+QObject* DesktopWindow::_ControlByName(const QString& name) const {
+    QObject* object = mObjects.value(name);
+    if (!object) throw NilObjectException(QStringLiteral("No object named \"%1\"").arg(name));
+    return object;
+}
+
+void DesktopWindow::SetMenuBar(DesktopMenuBar* bar) {
+    mMenuBar = bar;
+    BuildQtMenus();
+}
+
+void DesktopWindow::BuildQtMenus() {
+    QMenuBar* qtBar = menuBar();
+    qtBar->clear();
+    if (!mMenuBar) return;
+    for (int i = 0; i < mMenuBar->Count(); ++i) {
+        DesktopMenuItem* menuNode = mMenuBar->MenuAt(i);
+        QMenu* menu = qtBar->addMenu(menuNode->Text);
+        menu->setObjectName(menuNode->Name);
+        menu->menuAction()->setVisible(menuNode->Visible);
+        for (int j = 0; j < menuNode->Count(); ++j) {
+            DesktopMenuItem* entry = menuNode->MenuAt(j);
+            if (entry->IsSeparator()) {
+                menu->addSeparator()->setObjectName(entry->Name);
+                continue;
+            }
+            QAction* action = menu->addAction(entry->Text);
+            action->setObjectName(entry->Name);
+            action->setVisible(entry->Visible);
+            // "Cmd+" is the platform's command key: Qt maps Ctrl to Cmd on macOS.
+            QString keys = entry->Shortcut();
+            keys.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+            if (!keys.isEmpty()) action->setShortcut(QKeySequence(keys));
+            if (dynamic_cast<DesktopQuitMenuItem*>(entry)) action->setMenuRole(QAction::QuitRole);
+            const QString name = entry->Name;
+            connect(action, &QAction::triggered, this, [this, name] { ChooseMenuEntry(name); });
+        }
+    }
+}
+
+void DesktopWindow::_AddMenuHandler(const QString& entryName, std::function<bool()> handler) {
+    if (!mMenuBar || !mMenuBar->_Lookup(entryName)) {
+        throw NilObjectException(QStringLiteral("No menu entry named \"%1\"").arg(entryName));
+    }
+    mMenuHandlers.insert(entryName, std::move(handler));
+}
+
+bool DesktopWindow::ChooseMenuEntry(const QString& entryName) {
+    if (const auto it = mMenuHandlers.constFind(entryName); it != mMenuHandlers.constEnd()) {
+        const std::function<bool()> handler = *it;
+        return Guarded<bool>([&] { return handler(); });
+    }
+    DesktopMenuItem* entry = mMenuBar ? mMenuBar->_Lookup(entryName) : nullptr;
+    if (dynamic_cast<DesktopQuitMenuItem*>(entry)) {
+        if (DesktopApplication* app = DesktopApplication::Current()) {
+            app->Quit(0);
+        } else {
+            QCoreApplication::exit(0);
+        }
+        return true;
+    }
+    const QString command = StandardEditCommand(entryName);
+    QWidget* focus = QApplication::focusWidget();
+    if (command.isEmpty() || !focus) return false;
+    return QMetaObject::invokeMethod(focus, command.toLatin1().constData());
+}
+
+void DesktopWindow::SetBackgroundColor(const QColor& color) {
+    mBackgroundColor = color;
+    ApplyBackground();
+}
+
+bool DesktopWindow::DrawsBackground() const {
+    return mBackgroundColor.isValid() && (mHasBackgroundColor || IsDarkAppearance());
+}
+
+void DesktopWindow::ApplyBackground() {
+    if (DrawsBackground()) {
+        QPalette palette = mContent->palette();
+        palette.setColor(QPalette::Window, mBackgroundColor);
+        mContent->setPalette(palette);
+        mContent->setAutoFillBackground(true);
+    } else {
+        mContent->setPalette(QPalette());
+        mContent->setAutoFillBackground(false);
+    }
+}
+
+void DesktopWindow::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (mHasTitleBar) flags |= Qt::WindowTitleHint;
+    if (mHasClose) flags |= Qt::WindowCloseButtonHint;
+    if (mHasMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (mHasMaximize && mResizeable) flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+void DesktopWindow::ApplySize() {
+    mContent->setMinimumSize(mWidth, mHeight);
+    if (!mResizeable) mContent->setFixedSize(mWidth, mHeight);
+    resize(sizeHint());
+    if (!mResizeable) setFixedSize(sizeHint());
+}
+
+bool DesktopWindow::ApplySetting(const QString& name, const Value& value) {
+    static const QSet<QString> kept = {
+        QStringLiteral("MinimumWidth"), QStringLiteral("MinimumHeight"),
+        QStringLiteral("MaximumWidth"), QStringLiteral("MaximumHeight"),
+        QStringLiteral("Type"),         QStringLiteral("HasFullScreenButton"),
+        QStringLiteral("FullScreen"),   QStringLiteral("Composite"),
+        QStringLiteral("ImplicitInstance"), QStringLiteral("MacProcID")};
+    if (name == QLatin1String("Width")) {
+        mWidth = value.toInt();
+        ApplySize();
+    } else if (name == QLatin1String("Height")) {
+        mHeight = value.toInt();
+        ApplySize();
+    } else if (name == QLatin1String("Title")) {
+        setWindowTitle(value.toString());
+    } else if (name == QLatin1String("HasCloseButton")) {
+        mHasClose = value.toBool();
+        ApplyWindowFlags();
+    } else if (name == QLatin1String("HasMaximizeButton")) {
+        mHasMaximize = value.toBool();
+        ApplyWindowFlags();
+    } else if (name == QLatin1String("HasMinimizeButton")) {
+        mHasMinimize = value.toBool();
+        ApplyWindowFlags();
+    } else if (name == QLatin1String("HasTitleBar")) {
+        mHasTitleBar = value.toBool();
+        ApplyWindowFlags();
+    } else if (name == QLatin1String("Resizeable")) {
+        mResizeable = value.toBool();
+        ApplyWindowFlags();
+        ApplySize();
+    } else if (name == QLatin1String("DefaultLocation")) {
+        mDefaultLocation = value.toInt();
+    } else if (name == QLatin1String("Visible")) {
+        mVisible = value.toBool();
+    } else if (name == QLatin1String("HasBackgroundColor")) {
+        mHasBackgroundColor = value.toBool();
+        ApplyBackground();
+    } else if (name == QLatin1String("BackgroundColor")) {
+        SetBackgroundColor(value.value<QColor>());
+    } else {
+        return kept.contains(name);
+    }
+    return true;
+}
+
+void DesktopWindow::closeEvent(QCloseEvent* event) {
+    GuardedVoid([this] { Event_Closing(); });
+    QMainWindow::closeEvent(event);
+}
+
+void DesktopWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange ||
+        event->type() == QEvent::ThemeChange) {
+        // Follow a switch between the light and the dark appearance while the program runs.
+        if (mContent) {
+            const bool draws = DrawsBackground();
+            if (draws != mContent->autoFillBackground()) ApplyBackground();
+        }
+    }
+    QMainWindow::changeEvent(event);
+}
+
+namespace ImplicitInstance {
+namespace {
+QHash<QString, QPointer<DesktopWindow>>& Live() {
+    static QHash<QString, QPointer<DesktopWindow>> live;
+    return live;
+}
+}  // namespace
+
+DesktopWindow* Find(const QString& className) { return Live().value(className).data(); }
+
+void Set(const QString& className, DesktopWindow* window) { Live().insert(className, window); }
+
+}  // namespace ImplicitInstance
