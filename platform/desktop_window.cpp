@@ -43,6 +43,12 @@ void DesktopWindow::Constructor() {
     }
 }
 
+void DesktopWindow::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
 void DesktopWindow::_AddControl(const QString& name, QObject* object) {
     if (!object) throw NilObjectException(QStringLiteral("No object to add as \"%1\"").arg(name));
     if (mObjects.contains(name)) {

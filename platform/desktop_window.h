@@ -26,6 +26,9 @@ public:
     // its Visible setting is on. Exceptions pass to the caller.
     void Constructor();
 
+    // Shows the window modelessly and brings it to the front, also when it is already visible.
+    void Show();
+
     // The area the controls stand in; its size is the window's content size.
     QWidget* ContentArea() const { return mContent; }
 

@@ -10,7 +10,7 @@
 #include "platform/value.h"
 
 class JSONItem {
-public:
+  public:
     // A new, empty item; it becomes an object or an array with the first set or add.
     JSONItem();
     // Parses text; malformed text raises JSONException.
@@ -55,7 +55,7 @@ public:
     // shares the node. Values written into an item take the same forms, plus int.
     struct Node;
 
-private:
+  private:
     explicit JSONItem(std::shared_ptr<Node> node);
     // Refuses a value whose tree holds this node.
     void CheckNoCycle(const ::Value& value) const;
