@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/main_menu_bar.h"
+#include "info_windows/win_about.h"
+#include "info_windows/win_license.h"
 #include "main_window/win_main.h"
 #include "platform/class_record.h"
 
@@ -10,4 +12,6 @@ void DefineProgramClassRecords() {
     ClassRecords::Ensure(QString::fromLatin1(winMain::kClassName), &winMain::BuildClassRecord);
     ClassRecords::Ensure(QString::fromLatin1(MainMenuBar::kClassName),
                          &MainMenuBar::BuildClassRecord);
+    ClassRecords::Ensure(QString::fromLatin1(winLicense::kClassName), &winLicense::BuildClassRecord);
+    ClassRecords::Ensure(QString::fromLatin1(winAbout::kClassName), &winAbout::BuildClassRecord);
 }

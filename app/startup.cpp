@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include "app/app.h"
 #include "app/class_records.h"
@@ -23,7 +24,13 @@ void Runtime::UnhandledException(const RuntimeException& error) {
 }
 
 void Runtime::PerformFinalizers() {
-    for (QWidget* window : QApplication::topLevelWidgets()) delete window;
+    // Menus and popups are top-level widgets owned by a window: delete only the windows
+    // themselves, and skip any that an earlier deletion already took with it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget()) windows << window;
+    }
+    for (const QPointer<QWidget>& window : windows) delete window.data();
     delete DesktopApplication::Current();
 }
 
