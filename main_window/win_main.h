@@ -30,6 +30,8 @@ class winMain : public DesktopWindow {
     Q_OBJECT
 public:
     static constexpr const char* kClassName = "winMain.winMain";
+    // The holder through which the window keeps its chat client among its named objects.
+    class _wrapper_Groq;
 
     winMain();
     ~winMain() override;

@@ -39,8 +39,10 @@ void DesktopControl::ApplyFont(const QString& name, const Value& value) {
         // "System" is the platform's user-interface font.
         font.setFamily(family == QLatin1String("System") ? QApplication::font().family() : family);
     } else if (name == QLatin1String("FontSize")) {
-        const double size = value.toDouble();
-        font.setPointSizeF(size > 0 ? size : QApplication::font().pointSizeF());
+        // The form is laid out in points of 1/72 inch on a 72-dpi grid, as on macOS: one
+        // point is one pixel of the layout, so the size is given in pixels.
+        const int size = qRound(value.toDouble());
+        if (size > 0) font.setPixelSize(size);
     } else if (name == QLatin1String("Bold")) {
         font.setBold(value.toBool());
     } else if (name == QLatin1String("Italic")) {

@@ -1,5 +1,7 @@
 #include "platform/desktop_popup_menu.h"
 
+#include <QSignalBlocker>
+
 #include "platform/exceptions.h"
 
 DesktopPopupMenu::DesktopPopupMenu(QWidget* parent) : QComboBox(parent), DesktopControl(this) {
@@ -16,7 +18,13 @@ void DesktopPopupMenu::CheckRow(int row) const {
     }
 }
 
-void DesktopPopupMenu::AddRow(const QString& text) { addItem(text); }
+void DesktopPopupMenu::AddRow(const QString& text) {
+    // Qt selects the first row added to an empty box; a new row selects nothing here.
+    const bool wasEmpty = count() == 0;
+    const QSignalBlocker quiet(this);
+    addItem(text);
+    if (wasEmpty) setCurrentIndex(-1);
+}
 
 void DesktopPopupMenu::RemoveAllRows() { clear(); }
 

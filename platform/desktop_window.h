@@ -117,12 +117,14 @@ W* WindowInstance() {
     const QString name = W::kClassName;
     if (auto* live = dynamic_cast<W*>(ImplicitInstance::Find(name))) return live;
     auto* window = new W();
+    // Marked before it is built, so a call made while it opens finds it instead of
+    // building a second window.
+    ImplicitInstance::Set(name, window);
     try {
         window->Constructor();
     } catch (...) {
         delete window;
         throw;
     }
-    ImplicitInstance::Set(name, window);
     return window;
 }

@@ -29,6 +29,13 @@ void TextOutputStream::WriteLine(const QString& text) { Write(text + QLatin1Char
 
 void TextOutputStream::Close() {
     if (!mFile || !mFile->isOpen()) return;
+    // Qt's commit does not notice a failed flush (a full disk, a size limit): check it
+    // first, so a short write never replaces the earlier file.
+    if (!mFile->flush()) {
+        const QString reason = mFile->errorString();
+        mFile->cancelWriting();
+        throw IOException(reason);
+    }
     if (!mFile->commit()) throw IOException(mFile->errorString());
 }
 

@@ -86,7 +86,7 @@ void TestFramework::designerSettingsReachTheWidget() {
                            {"Hint", QStringLiteral("Title...")},
                            {"Text", QString()}});
     QCOMPARE(field->geometry(), QRect(20, 96, 430, 26));
-    QCOMPARE(field->font().pointSizeF(), 14.0);
+    QCOMPARE(field->font().pixelSize(), 14);
     QVERIFY(field->font().bold());
     QCOMPARE(field->placeholderText(), QStringLiteral("Title..."));
     QCOMPARE(field->Text(), QString());

@@ -1,0 +1,143 @@
+// How the quick build's cost grows with the size of the form: generated forms of 1 KB to
+// 1 MB, built through the real window (offscreen) and through the engine functions alone.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QRandomGenerator>
+
+#include "main_window/win_main.h"
+#include "platform/desktop_services.h"
+#include "platform/desktop_text_area.h"
+#include "platform/desktop_text_field.h"
+#include "tagging/tag_index.h"
+#include "tagging/word_tokens.h"
+
+namespace {
+// Nothing modal may show while timing: messages are only counted.
+class QuietServices : public DesktopServices {
+  public:
+    void ShowMessage(const QString&) override { ++Messages; }
+    int Messages = 0;
+};
+
+struct Form {
+    QString title, description, keywords, genres, mood, audience, callToAction;
+};
+
+// Text of about `size` UTF-16 units: mostly distinct lower-case words (the costly case for
+// the uniqueness checks), with the commas, semicolons, slashes, hashes and line breaks
+// people paste, and a share of repeated words in other case.
+QString GeneratedText(qsizetype size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QString text;
+    text.reserve(size + 16);
+    QStringList recent;
+    while (text.size() < size) {
+        QString word;
+        if (!recent.isEmpty() && random.bounded(5) == 0) {
+            word = recent.at(random.bounded(recent.size())).toUpper();
+        } else {
+            const int length = 3 + random.bounded(7);
+            for (int i = 0; i < length; ++i) word += QChar(u'a' + random.bounded(26));
+            if (recent.size() < 64)
+                recent << word;
+            else
+                recent[random.bounded(64)] = word;
+        }
+        text += word;
+        switch (random.bounded(12)) {
+            case 0:
+                text += QStringLiteral(", ");
+                break;
+            case 1:
+                text += QStringLiteral("; ");
+                break;
+            case 2:
+                text += QStringLiteral("\n");
+                break;
+            case 3:
+                text += QStringLiteral(" #");
+                break;
+            case 4:
+                text += QStringLiteral("/");
+                break;
+            default:
+                text += QLatin1Char(' ');
+        }
+    }
+    return text;
+}
+
+Form GeneratedForm(qsizetype size) {
+    return Form{GeneratedText(qMin<qsizetype>(60, size / 10), 1),
+                GeneratedText(size * 45 / 100, 2),
+                GeneratedText(size * 30 / 100, 3),
+                GeneratedText(size * 5 / 100, 4),
+                GeneratedText(size * 5 / 100, 5),
+                GeneratedText(size * 5 / 100, 6),
+                GeneratedText(size * 5 / 100, 7)};
+}
+
+void WindowQuickBuild(benchmark::State& state) {
+    const Form form = GeneratedForm(state.range(0));
+    winMain* window = winMain::Instance();
+    window->txtTitle()->SetText(form.title);
+    window->txtDescription()->SetText(form.description);
+    window->txtKeywords()->SetText(form.keywords);
+    window->txtGenres()->SetText(form.genres);
+    window->txtMood()->SetText(form.mood);
+    window->txtAudience()->SetText(form.audience);
+    window->txtCallToAction()->SetText(form.callToAction);
+    for (auto _ : state) {
+        window->GenerateQuickRuda();
+        QApplication::processEvents();
+    }
+    state.counters["tags"] = window->txtYouTubeRuda()->Text().count(QLatin1Char(','));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+void EngineQuickBuild(benchmark::State& state) {
+    const Form form = GeneratedForm(state.range(0));
+    const QString* fields[] = {&form.title, &form.description, &form.keywords,    &form.genres,
+                               &form.mood,  &form.audience,    &form.callToAction};
+    for (auto _ : state) {
+        // As the quick build does it: one indexed list across all the fields.
+        TagList tokens;
+        TagList phrases;
+        TagIndex tokenIndex(tokens);
+        TagIndex phraseIndex(phrases);
+        for (const QString* field : fields) AddWordTokens(*field, tokenIndex);
+        for (const QString* field : fields) AddPhrases(*field, phraseIndex);
+        const TagList tiktok = winMain::BuildTikTokHashtags(tokens, QStringLiteral("music-video"));
+        benchmark::DoNotOptimize(winMain::JoinValues(tiktok, QStringLiteral(" ")));
+        benchmark::DoNotOptimize(winMain::JoinValues(phrases, QStringLiteral(", ")));
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+}  // namespace
+
+BENCHMARK(WindowQuickBuild)
+    ->Arg(1 << 10)
+    ->Arg(10 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineQuickBuild)
+    ->Arg(1 << 10)
+    ->Arg(10 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QuietServices services;
+    DesktopServices::Install(&services);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete winMain::Instance();
+    DesktopServices::Install(nullptr);
+    return 0;
+}

@@ -1,0 +1,312 @@
+// The window's output: the Copy buttons and the tags file written through "Save To File".
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QtTest>
+#include <csignal>
+
+#include "app/file_type_group.h"
+#include "main_window/win_main.h"
+#include "platform/desktop_custom_button.h"
+#include "platform/desktop_label.h"
+#include "platform/desktop_text_area.h"
+#include "platform/desktop_text_field.h"
+#include "platform/folder_item.h"
+#include "support/recording_services.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+const QByteArray kEmptyFormFile =
+    "Untitled\n"
+    "\n"
+    "TikTok - Choose less than 20 of them\n"
+    "====================================\n"
+    "\n"
+    "(No TikTok tags yet)\n"
+    "\n"
+    "YouTube - Choose 1 to 3 of them\n"
+    "===============================\n"
+    "\n"
+    "(No YouTube tags yet)";
+
+// Lowers the largest file this process may write, so a write fails even for root, whom
+// folder permissions do not stop.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &mSaved);
+        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &mSaved);
+        std::signal(SIGXFSZ, mOldHandler);
+    }
+
+  private:
+    rlimit mSaved{};
+    void (*mOldHandler)(int) = nullptr;
+};
+
+}  // namespace
+
+class TestMainWindowOutput : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void CopyPutsWholeAreaOnClipboard_data();
+    void CopyPutsWholeAreaOnClipboard();
+    void CopyingOneAreaThenTheOther();
+    void TagsFileBytes_data();
+    void TagsFileBytes();
+    void SuggestedNameAndDialog_data();
+    void SuggestedNameAndDialog();
+    void CancelledDialogWritesNothing();
+    void ExistingFileIsReplaced();
+    void FailedWriteKeepsEarlierFile();
+    void ReadOnlyFolderKeepsEarlierFile();
+    void UncreatableFileShowsMessage();
+    void NoFileDoesNothing();
+
+  private:
+    void Fill(const QString& title, const QString& tiktok, const QString& youtube);
+    QString Save(const QString& path);
+
+    QTemporaryDir mFolder;
+    RecordingServices* mServices = nullptr;
+    winMain* mWindow = nullptr;
+};
+
+void TestMainWindowOutput::initTestCase() {
+    QVERIFY(mFolder.isValid());
+    // Start-up registers the plain-text type that the save dialog offers.
+    FileTypeGroup1::_Initialize();
+}
+
+void TestMainWindowOutput::init() {
+    mServices = new RecordingServices;
+    mWindow = winMain::Instance();
+}
+
+void TestMainWindowOutput::cleanup() {
+    delete mWindow;
+    mWindow = nullptr;
+    delete mServices;
+    mServices = nullptr;
+}
+
+void TestMainWindowOutput::Fill(const QString& title, const QString& tiktok,
+                                const QString& youtube) {
+    mWindow->txtTitle()->SetText(title);
+    mWindow->txtTikTokHashtags()->SetText(tiktok);
+    mWindow->txtYouTubeRuda()->SetText(youtube);
+}
+
+// Presses "Save To File" with the dialog answering the path.
+QString TestMainWindowOutput::Save(const QString& path) {
+    mServices->SavePath = path;
+    QTest::mouseClick(mWindow->btnSaveToFile(), Qt::LeftButton);
+    return path;
+}
+
+void TestMainWindowOutput::CopyPutsWholeAreaOnClipboard_data() {
+    QTest::addColumn<bool>("tiktok");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("AI block with edges kept")
+        << true << "\n  Late-night loop.\n\n#NightDrive #Synthwave  \n";
+    QTest::newRow("YouTube tags") << false << "night drive, synthwave, retro synth";
+    QTest::newRow("empty area") << true << "";
+    QTest::newRow("empty YouTube area") << false << "";
+}
+
+void TestMainWindowOutput::CopyPutsWholeAreaOnClipboard() {
+    QFETCH(bool, tiktok);
+    QFETCH(QString, text);
+    mServices->Clipboard = QStringLiteral("something older");
+    DesktopTextArea* area = tiktok ? mWindow->txtTikTokHashtags() : mWindow->txtYouTubeRuda();
+    area->SetText(text);
+    const QString status = mWindow->lblStatus()->Text();
+    QTest::mouseClick(tiktok ? mWindow->btnCopyTikTok() : mWindow->btnCopyYouTube(),
+                      Qt::LeftButton);
+    QCOMPARE(mServices->Clipboard, text);
+    QVERIFY(mServices->Messages.isEmpty());
+    QCOMPARE(mWindow->lblStatus()->Text(), status);
+}
+
+void TestMainWindowOutput::CopyingOneAreaThenTheOther() {
+    Fill(QString(), QStringLiteral("#One #Two"), QStringLiteral("one, two"));
+    QTest::mouseClick(mWindow->btnCopyTikTok(), Qt::LeftButton);
+    QCOMPARE(mServices->Clipboard, QStringLiteral("#One #Two"));
+    QTest::mouseClick(mWindow->btnCopyYouTube(), Qt::LeftButton);
+    QCOMPARE(mServices->Clipboard, QStringLiteral("one, two"));
+}
+
+void TestMainWindowOutput::TagsFileBytes_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("tiktok");
+    QTest::addColumn<QString>("youtube");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("empty form") << ""
+                                << ""
+                                << "" << kEmptyFormFile;
+    QByteArray nightDrive = kEmptyFormFile;
+    nightDrive.replace("Untitled", "Night Drive");
+    nightDrive.replace("(No TikTok tags yet)", "#NightDrive #NewMusic");
+    QTest::newRow("title and TikTok tags") << "Night Drive"
+                                           << "#NightDrive #NewMusic"
+                                           << "" << nightDrive;
+    QTest::newRow("title trimmed") << "  Night Drive "
+                                   << "#NightDrive #NewMusic"
+                                   << "" << nightDrive;
+    QTest::newRow("blank areas count as empty") << " \t"
+                                                << " \n\n  "
+                                                << "\n \n"
+                                                << kEmptyFormFile;
+    QByteArray aiBlock = kEmptyFormFile;
+    aiBlock.replace("(No TikTok tags yet)", "Hook line.\n\n#One #Two");
+    aiBlock.replace("(No YouTube tags yet)", "Hook line.\n\none, two");
+    QTest::newRow("AI blocks keep their inner lines") << ""
+                                                      << "\nHook line.\n\n#One #Two\n\n"
+                                                      << "  Hook line.\n\none, two  " << aiBlock;
+    QByteArray unicode = kEmptyFormFile;
+    unicode.replace("Untitled", "Caf\xc3\xa9 D\xc3\xa9j\xc3\xa0 Vu");
+    QTest::newRow("UTF-8 without byte-order mark")
+        << QString::fromUtf8("Caf\xc3\xa9 D\xc3\xa9j\xc3\xa0 Vu") << ""
+        << "" << unicode;
+}
+
+void TestMainWindowOutput::TagsFileBytes() {
+    QFETCH(QString, title);
+    QFETCH(QString, tiktok);
+    QFETCH(QString, youtube);
+    QFETCH(QByteArray, expected);
+    Fill(title, tiktok, youtube);
+    const QString path = Save(mFolder.filePath(QStringLiteral("tags.txt")));
+    QCOMPARE(ReadAll(path), expected);
+    QVERIFY(mServices->Messages.isEmpty());
+    QFile::remove(path);
+}
+
+void TestMainWindowOutput::SuggestedNameAndDialog_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("as typed") << "  Night Drive "
+                              << "  Night Drive  - Ruda.txt";
+    QTest::newRow("empty title") << ""
+                                 << " - Ruda.txt";
+    QTest::newRow("slash") << "AC/DC Tribute"
+                           << "AC-DC Tribute - Ruda.txt";
+    QTest::newRow("parent folders") << "../../etc/cron.d/x"
+                                    << "..-..-etc-cron.d-x - Ruda.txt";
+    QTest::newRow("backslashes") << "..\\..\\Desktop"
+                                 << "..-..-Desktop - Ruda.txt";
+}
+
+void TestMainWindowOutput::SuggestedNameAndDialog() {
+    QFETCH(QString, title);
+    QFETCH(QString, suggested);
+    mWindow->txtTitle()->SetText(title);
+    Save(QString());
+    QCOMPARE(mServices->DialogCount, 1);
+    QCOMPARE(mServices->DialogTitle, QStringLiteral("Save All Ruda"));
+    QCOMPARE(mServices->DialogFilter, QStringLiteral("text/txt"));
+    QCOMPARE(mServices->DialogSuggestedName, suggested);
+}
+
+void TestMainWindowOutput::CancelledDialogWritesNothing() {
+    Fill(QStringLiteral("Night Drive"), QStringLiteral("#NightDrive"), QString());
+    const QString status = mWindow->lblStatus()->Text();
+    Save(QString());
+    QCOMPARE(QDir(mFolder.path()).entryList(QDir::Files), QStringList());
+    QVERIFY(mServices->Messages.isEmpty());
+    QCOMPARE(mWindow->lblStatus()->Text(), status);
+}
+
+void TestMainWindowOutput::ExistingFileIsReplaced() {
+    const QString path = mFolder.filePath(QStringLiteral("replaced.txt"));
+    QVERIFY(WriteAll(path, QByteArray(4096, 'x')));
+    Fill(QString(), QString(), QString());
+    Save(path);
+    QCOMPARE(ReadAll(path), kEmptyFormFile);
+    QCOMPARE(QDir(mFolder.path()).entryList(QDir::Files), QStringList{"replaced.txt"});
+}
+
+void TestMainWindowOutput::FailedWriteKeepsEarlierFile() {
+    QTemporaryDir folder;  // a folder of its own, so the listing below sees only this test
+    const QString path = folder.filePath(QStringLiteral("earlier.txt"));
+    const QByteArray earlier = "An earlier tags file that must survive a failed save.\n";
+    QVERIFY(WriteAll(path, earlier));
+    Fill(QStringLiteral("Night Drive"), QStringLiteral("#NightDrive #NewMusic"), QString());
+    {
+        const FileSizeLimit limit(64);  // the new text is 197 bytes
+        Save(path);
+    }
+    // QSaveFile::commit ignores a failed flush: a short write (a full disk) must still fail
+    // the save and leave the earlier file whole.
+    QCOMPARE(ReadAll(path), earlier);
+    QCOMPARE(mServices->Messages.size(), 1);
+    QVERIFY(mServices->Messages.first().startsWith(QStringLiteral("Unable to save tags: ")));
+    QVERIFY(mServices->Messages.first().size() > QStringLiteral("Unable to save tags: ").size());
+    // No half-written temporary file is left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"earlier.txt"});
+    // The window is unchanged and a later save works.
+    Save(path);
+    QCOMPARE(mServices->Messages.size(), 1);
+    QVERIFY(ReadAll(path).startsWith("Night Drive\n"));
+}
+
+void TestMainWindowOutput::ReadOnlyFolderKeepsEarlierFile() {
+    if (geteuid() == 0) {
+        QSKIP(
+            "root writes into read-only folders; FailedWriteKeepsEarlierFile covers the "
+            "earlier file");
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("earlier.txt"));
+    const QByteArray earlier = "Earlier tags.\n";
+    QVERIFY(WriteAll(path, earlier));
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    Fill(QStringLiteral("Night Drive"), QString(), QString());
+    Save(path);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(mServices->Messages.size(), 1);
+    QVERIFY(mServices->Messages.first().startsWith(QStringLiteral("Unable to save tags: ")));
+    QCOMPARE(ReadAll(path), earlier);
+}
+
+void TestMainWindowOutput::UncreatableFileShowsMessage() {
+    // A path inside a regular file cannot be created, whoever runs the test.
+    const QString blocker = mFolder.filePath(QStringLiteral("not-a-folder"));
+    QVERIFY(WriteAll(blocker, "plain file"));
+    Save(blocker + QStringLiteral("/tags.txt"));
+    QCOMPARE(mServices->Messages.size(), 1);
+    QVERIFY(mServices->Messages.first().startsWith(QStringLiteral("Unable to save tags: ")));
+    QCOMPARE(ReadAll(blocker), QByteArray("plain file"));
+    QFile::remove(blocker);
+}
+
+void TestMainWindowOutput::NoFileDoesNothing() {
+    mWindow->SaveRudaFile(FolderItem());
+    QVERIFY(mServices->Messages.isEmpty());
+}
+
+QTEST_MAIN(TestMainWindowOutput)
+#include "test_main_window_output.moc"
