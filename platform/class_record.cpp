@@ -1,14 +1,14 @@
 #include "platform/class_record.h"
 
 #include <QHash>
-#include <optional>
+#include <memory>
 
 #include "platform/exceptions.h"
 
 namespace {
 struct Slot {
     std::function<ClassRecord()> builder;
-    std::optional<ClassRecord> record;
+    std::shared_ptr<const ClassRecord> record;
     int builds = 0;
 };
 QHash<QString, Slot>& Slots() {
@@ -32,7 +32,7 @@ const ClassRecord& Lookup(const QString& name) {
         throw KeyNotFoundException(QStringLiteral("No class named \"%1\"").arg(name));
     }
     if (!it->record) {
-        it->record = it->builder();
+        it->record = std::make_shared<const ClassRecord>(it->builder());
         ++it->builds;
     }
     return *it->record;
@@ -40,7 +40,7 @@ const ClassRecord& Lookup(const QString& name) {
 
 bool IsBuilt(const QString& name) {
     const auto it = Slots().constFind(name);
-    return it != Slots().constEnd() && it->record.has_value();
+    return it != Slots().constEnd() && it->record != nullptr;
 }
 
 int BuildCount(const QString& name) { return Slots().value(name).builds; }

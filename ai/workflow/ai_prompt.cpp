@@ -6,7 +6,6 @@
 #include "platform/desktop_text_field.h"
 #include "tagging/text_rules.h"
 
-
 QString winMain::BuildAIPrompt(const QString& feedback) {
     TagList lines;
     lines << QStringLiteral("Title: ") + TrimBlank(txtTitle()->Text())
@@ -30,20 +29,22 @@ QString winMain::BuildAIPrompt(const QString& feedback) {
         lines << QStringLiteral("The previous response failed validation: ") + reason
               << QStringLiteral("Regenerate from scratch and satisfy every format rule exactly.");
     }
-    lines << QStringLiteral(
-                 "Return ONLY valid JSON in this format: "
-                 R"({"hook":"Example hook line","tiktok":["#Example"],"youtube":["tag one"]}.)")
-          << QStringLiteral("Do not wrap the JSON block in markdown and do not echo the input JSON.")
-          << QStringLiteral(
-                 "Do not include any explanations or reasoning text; output only that JSON object.")
-          << QStringLiteral(R"(ALWAYS include "hook", "tiktok", and "youtube" keys.)")
-          << QStringLiteral(
-                 "The hook must be a single compelling sentence and must not contain hashtags.")
-          << QStringLiteral("Use the exact same hook for both the TikTok and YouTube output sections.")
-          << QStringLiteral(
-                 "TikTok hashtags must be 14-20, short, varied, high-energy, mixing trending and "
-                 "niche words.")
-          << QStringLiteral(
-                 "YouTube tags must be 15-28 comma-ready phrases, no hash symbols, ready to paste.");
+    lines
+        << QStringLiteral(
+               "Return ONLY valid JSON in this format: "
+               R"({"hook":"Example hook line","tiktok":["#Example"],"youtube":["tag one"]}.)")
+        << QStringLiteral("Do not wrap the JSON block in markdown and do not echo the input JSON.")
+        << QStringLiteral(
+               "Do not include any explanations or reasoning text; output only that JSON object.")
+        << QStringLiteral(R"(ALWAYS include "hook", "tiktok", and "youtube" keys.)")
+        << QStringLiteral(
+               "The hook must be a single compelling sentence and must not contain hashtags.")
+        << QStringLiteral(
+               "Use the exact same hook for both the TikTok and YouTube output sections.")
+        << QStringLiteral(
+               "TikTok hashtags must be 14-20, short, varied, high-energy, mixing trending and "
+               "niche words.")
+        << QStringLiteral(
+               "YouTube tags must be 15-28 comma-ready phrases, no hash symbols, ready to paste.");
     return JoinValues(lines, QString(WorkflowText::kLineEnding));
 }

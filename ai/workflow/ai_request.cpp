@@ -25,7 +25,8 @@ bool winMain::SendAIRequest(const QString& feedback) {
     }
     const QString key = LoadGroqApiKey();
     if (IsBlank(key)) {
-        MessageBox(QStringLiteral("Add your AI service API key to Groq Key.txt or in the inspector."));
+        MessageBox(
+            QStringLiteral("Add your AI service API key to Groq Key.txt or in the inspector."));
         return false;
     }
 

@@ -12,7 +12,6 @@
 #include "platform/text_streams.h"
 #include "tagging/text_rules.h"
 
-
 namespace {
 
 constexpr qsizetype kMinKeyLength = 25;
@@ -29,8 +28,8 @@ FolderItem ExecutableFile() {
 }  // namespace
 
 QString ApiKey::KeyPrefix() {
-    return TrimBlank(Settings::ReadText(Settings::kServiceKeyPrefix,
-                                   QString::fromLatin1(kDefaultKeyPrefix)));
+    return TrimBlank(
+        Settings::ReadText(Settings::kServiceKeyPrefix, QString::fromLatin1(kDefaultKeyPrefix)));
 }
 
 QString ApiKey::KeyFromFileText(const QString& text, const QString& prefix) {

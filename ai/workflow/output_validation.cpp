@@ -5,7 +5,6 @@
 #include "platform/desktop_text_area.h"
 #include "tagging/text_rules.h"
 
-
 namespace {
 
 constexpr qsizetype kMinTikTok = 14;
@@ -33,8 +32,8 @@ bool winMain::IsLikelyValidHook(const QString& hook) {
 bool winMain::ValidateTikTokBlock(const QString& block, QString& reason) {
     QString hook, tags;
     if (!ExtractTagBlock(block, hook, tags)) {
-        reason = QStringLiteral(
-            "TikTok output must contain a hook, then a blank line, then hashtags.");
+        reason =
+            QStringLiteral("TikTok output must contain a hook, then a blank line, then hashtags.");
         return false;
     }
     if (!IsLikelyValidHook(hook)) {
@@ -56,7 +55,8 @@ bool winMain::ValidateTikTokBlock(const QString& block, QString& reason) {
         Collect(distinct, piece, kMaxTikTok);
     }
     if (distinct.size() < kMinTikTok || distinct.size() > kMaxTikTok) {
-        reason = QStringLiteral("TikTok output must contain 14 to 20 hashtags after the blank line.");
+        reason =
+            QStringLiteral("TikTok output must contain 14 to 20 hashtags after the blank line.");
         return false;
     }
     return true;

@@ -88,7 +88,7 @@ QStringList PromptLines(const RecordedRequest& request) {
 class TestAIWindow : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -108,7 +108,7 @@ private slots:
     void BlankHookTakesTheDescription();
     void UnsentRetryStillCountsAsAnAttempt();
 
-private:
+  private:
     void Press();
     bool WaitIdle(int timeoutMs = 10000);
 
@@ -169,8 +169,8 @@ void TestAIWindow::ValidAnswerOnTheFirstTry() {
     QCOMPARE(request.Path, QByteArray("/openai/v1/chat/completions"));
     QCOMPARE(request.Header("Authorization"), "Bearer " + kKey.toUtf8());
     const JSONItem body = JSONItem::Parse(QString::fromUtf8(request.Body));
-    QCOMPARE(body.Names(), QStringList({"messages", "model", "temperature", "max_tokens", "top_p",
-                                        "stop"}));
+    QCOMPARE(body.Names(),
+             QStringList({"messages", "model", "temperature", "max_tokens", "top_p", "stop"}));
     QCOMPARE(body.Value("model").toString(), QStringLiteral("openai/gpt-oss-120b"));
     QCOMPARE(body.Value("temperature").toDouble(), 0.7);
     QCOMPARE(body.Value("max_tokens").toLongLong(), 1024);
@@ -181,11 +181,11 @@ void TestAIWindow::ValidAnswerOnTheFirstTry() {
     const QStringList lines = PromptLines(request);
     QCOMPARE(lines.size(), 19);
     QCOMPARE(lines.mid(0, 11),
-             QStringList({"Title: Night Drive", "Content type: Music Video",
-                          "Video type key: music-video", "Genres: ", "Description: ",
-                          "Keywords: ", "Mood: ", "Audience: ", "CallToAction: ",
-                          "Hooks should remain subtle unless they are undeniably viral.",
-                          "Blend in 2-3 community or trend tags that match the vibe."}));
+             QStringList(
+                 {"Title: Night Drive", "Content type: Music Video", "Video type key: music-video",
+                  "Genres: ", "Description: ", "Keywords: ", "Mood: ", "Audience: ",
+                  "CallToAction: ", "Hooks should remain subtle unless they are undeniably viral.",
+                  "Blend in 2-3 community or trend tags that match the vibe."}));
     QCOMPARE(lines.at(11).size(), 112);
     QCOMPARE(lines.at(11), QStringLiteral("Return ONLY valid JSON in this format: "
                                           R"({"hook":"Example hook line","tiktok":["#Example"],)"
@@ -202,8 +202,8 @@ void TestAIWindow::RefusedAnswerIsRetriedWithTheBrokenRule() {
     QVERIFY(WaitIdle());
     QCOMPARE(mWindow->lblStatus()->Text(), kReady);
     QCOMPARE(mServer->RequestCount(), 2);
-    QCOMPARE(mStatusAtRequest, QStringList({"Requesting AI inspiration...",
-                                            "Retrying AI validation (1/3)..."}));
+    QCOMPARE(mStatusAtRequest,
+             QStringList({"Requesting AI inspiration...", "Retrying AI validation (1/3)..."}));
     const QStringList retry = PromptLines(mServer->Requests().at(1));
     QCOMPARE(retry.size(), 21);
     QCOMPARE(retry.at(11), "The previous response failed validation: " + kCountSentence);
@@ -227,13 +227,12 @@ void TestAIWindow::Chains_data() {
         << "AI output invalid after retries"
         << QStringList{"AI could not generate a valid hook/tag layout after 4 attempts."}
         << kCountSentence;
-    QTest::newRow("four empty replies") << QList<QByteArray>{empty, empty, empty, empty} << 200
-                                        << "AI response incomplete" << QStringList()
-                                        << "The response content was empty.";
+    QTest::newRow("four empty replies")
+        << QList<QByteArray>{empty, empty, empty, empty} << 200 << "AI response incomplete"
+        << QStringList() << "The response content was empty.";
     QTest::newRow("null content thrice, then valid")
-        << QList<QByteArray>{Completion(Value()), empty, Completion(QVariant::fromValue(
-                                                             JSONItem::NewArray())),
-                             valid}
+        << QList<QByteArray>{Completion(Value()), empty,
+                             Completion(QVariant::fromValue(JSONItem::NewArray())), valid}
         << 200 << kReady << QStringList() << "The response content was empty.";
     QTest::newRow("reasoning used when content is blank")
         << QList<QByteArray>{Completion(Value(QStringLiteral(" ")), kValid)} << 200 << kReady
@@ -254,8 +253,8 @@ void TestAIWindow::Chains_data() {
                          << "Groq error 401" << QStringList() << "";
     QTest::newRow("500") << QList<QByteArray>{"oops"} << 500 << "Groq error 500" << QStringList()
                          << "";
-    QTest::newRow("200 that is not JSON") << QList<QByteArray>{"<html>busy</html>"} << 200
-                                          << "Groq error 200" << QStringList() << "";
+    QTest::newRow("200 that is not JSON")
+        << QList<QByteArray>{"<html>busy</html>"} << 200 << "Groq error 200" << QStringList() << "";
     QTest::newRow("model list instead of a completion")
         << QList<QByteArray>{R"({"object":"list","data":[]})"} << 200 << "AI response incomplete"
         << QStringList() << "";
@@ -389,15 +388,18 @@ void TestAIWindow::PromptFollowsTheForm() {
     mWindow->chkBoostCommunity()->SetValue(false);
     const QStringList first = mWindow->BuildAIPrompt(QStringLiteral(" \n ")).split('\n');
     QCOMPARE(first.size(), 19 + 2);  // the description's own line breaks stay
-    QCOMPARE(first.mid(4, 5), QStringList({"Description: line one", "", "line two", "Keywords: " +
-                                           mWindow->txtKeywords()->Text().trimmed(),
-                                           "Mood: "}));
-    QCOMPARE(first.at(11), QStringLiteral("Make sure 2-3 hashtags feel like strong hooks or POV lines."));
-    QCOMPARE(first.at(12), QStringLiteral(
-                               "Keep community/trend tags minimal unless they elevate the concept."));
-    const QString retry = mWindow->BuildAIPrompt(QStringLiteral("  The response content was empty. "));
-    QVERIFY(retry.contains("\nThe previous response failed validation: The response content was "
-                           "empty.\nRegenerate from scratch and satisfy every format rule exactly.\n"));
+    QCOMPARE(first.mid(4, 5),
+             QStringList({"Description: line one", "", "line two",
+                          "Keywords: " + mWindow->txtKeywords()->Text().trimmed(), "Mood: "}));
+    QCOMPARE(first.at(11),
+             QStringLiteral("Make sure 2-3 hashtags feel like strong hooks or POV lines."));
+    QCOMPARE(first.at(12),
+             QStringLiteral("Keep community/trend tags minimal unless they elevate the concept."));
+    const QString retry =
+        mWindow->BuildAIPrompt(QStringLiteral("  The response content was empty. "));
+    QVERIFY(
+        retry.contains("\nThe previous response failed validation: The response content was "
+                       "empty.\nRegenerate from scratch and satisfy every format rule exactly.\n"));
     QVERIFY(!retry.startsWith('\n') && !retry.endsWith('\n'));
 }
 
@@ -435,8 +437,9 @@ void TestAIWindow::UnsentRetryStillCountsAsAnAttempt() {
     mWindow->txtDescription()->SetText(QString());
     mWindow->txtKeywords()->SetText(QString());
     QVERIFY(!mWindow->ProcessAIContent(kInvalid));
-    QCOMPARE(mServices->Messages,
-             QStringList({kNoInput, "AI could not generate a valid hook/tag layout after 2 attempts."}));
+    QCOMPARE(
+        mServices->Messages,
+        QStringList({kNoInput, "AI could not generate a valid hook/tag layout after 2 attempts."}));
     QCOMPARE(mWindow->lblStatus()->Text(), QStringLiteral("AI output invalid after retries"));
     QVERIFY(!mWindow->mIsBusy);
 }

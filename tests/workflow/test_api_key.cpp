@@ -39,7 +39,7 @@ void RemoveKeyFile() {
 class TestApiKey : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -57,7 +57,7 @@ private slots:
     void UnreadableKeyFileCountsAsNone();
     void OpeningCachesTheFileKey();
 
-private:
+  private:
     RecordingServices mServices;
     QPointer<winMain> mWindow;
 };
@@ -79,29 +79,34 @@ void TestApiKey::KeyFileLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key");
     const QString key = QStringLiteral("gsk_abc123");
-    QTest::newRow("empty file") << "" << "";
-    QTest::newRow("blank lines only") << " \n\t\r\n  \r" << "";
+    QTest::newRow("empty file") << ""
+                                << "";
+    QTest::newRow("blank lines only") << " \n\t\r\n  \r"
+                                      << "";
     QTest::newRow("LF") << "note\n" + key + "\nlater" << key;
     QTest::newRow("CR LF") << "note\r\n" + key + "\r\nlater" << key;
     QTest::newRow("lone CR") << "note\r" + key + "\rlater" << key;
-    QTest::newRow("blank first line, key between blanks and tabs")
-        << "   \n \t" + key + "\t  \n" << key;
+    QTest::newRow("blank first line, key between blanks and tabs") << "   \n \t" + key + "\t  \n"
+                                                                   << key;
     QTest::newRow("short note skipped") << "my key:\n" + key << key;
-    QTest::newRow("long note taken") << "This note is long enough to be a key\n" + key
-                                     << "This note is long enough to be a key";
+    QTest::newRow("long note taken")
+        << "This note is long enough to be a key\n" + key << "This note is long enough to be a key";
     QTest::newRow("24 characters skipped") << QString(24, 'x') + "\n" + key << key;
     QTest::newRow("25 characters taken") << QString(25, 'x') + "\n" + key << QString(25, 'x');
     QTest::newRow("24 characters in more than 25 bytes skipped")
         << QString(24, QChar(0x00E9)) + "\n" + key << key;
     QTest::newRow("prefix in upper case") << "GSK_X\n" + key << "GSK_X";
-    QTest::newRow("prefix in mixed case") << "GsK_mixed" << "GsK_mixed";
-    QTest::newRow("prefix alone") << "gsk_" << "gsk_";
+    QTest::newRow("prefix in mixed case") << "GsK_mixed"
+                                          << "GsK_mixed";
+    QTest::newRow("prefix alone") << "gsk_"
+                                  << "gsk_";
     QTest::newRow("prefix later counts only by length") << "key gsk_abc\n" + key << key;
     QTest::newRow("prefix after leading tabs") << "\t\t" + key << key;
     QTest::newRow("two keys, first wins") << key + "\ngsk_second" << key;
     QTest::newRow("label taken whole") << "Groq key: gsk_abcdefghij123456"
-                                     << "Groq key: gsk_abcdefghij123456";
-    QTest::newRow("blank inside kept") << "gsk_ab c" << "gsk_ab c";
+                                       << "Groq key: gsk_abcdefghij123456";
+    QTest::newRow("blank inside kept") << "gsk_ab c"
+                                       << "gsk_ab c";
     QTest::newRow("byte-order mark removed") << QChar(0xFEFF) + key << key;
     QTest::newRow("byte-order mark before short note")
         << QChar(0xFEFF) + QStringLiteral("note\n") + key << key;

@@ -30,7 +30,8 @@ const QString kRule6 =
     "YouTube output must contain a hook, then a blank line, then comma-separated tags.";
 const QString kRule7 = "YouTube hook is missing or invalid.";
 const QString kRule8 = "YouTube tags cannot contain # characters.";
-const QString kRule9 = "YouTube output must contain 15 to 28 comma-separated tags after the blank line.";
+const QString kRule9 =
+    "YouTube output must contain 15 to 28 comma-separated tags after the blank line.";
 const QString kRule10 = "Both output fields must use the same hook above the blank line.";
 
 }  // namespace
@@ -38,7 +39,7 @@ const QString kRule10 = "Both output fields must use the same hook above the bla
 class TestOutputRules : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void WriteThenRead_data();
     void WriteThenRead();
     void ReadBlock_data();
@@ -59,20 +60,34 @@ void TestOutputRules::WriteThenRead_data() {
     QTest::addColumn<bool>("isBlock");
     QTest::addColumn<QString>("readHook");
     QTest::addColumn<QString>("readTags");
-    QTest::newRow("plain") << "  Big night  " << " #a #b \n" << true << "Big night" << "#a #b";
-    QTest::newRow("hook over lines") << "line one\nline two" << "#a" << true
-                                     << "line one\nline two" << "#a";
-    QTest::newRow("hook with CR LF") << "one\r\ntwo\rthree" << "#a" << true << "one\ntwo\nthree"
+    QTest::newRow("plain") << "  Big night  "
+                           << " #a #b \n"
+                           << true << "Big night"
+                           << "#a #b";
+    QTest::newRow("hook over lines") << "line one\nline two"
+                                     << "#a" << true << "line one\nline two"
                                      << "#a";
-    QTest::newRow("hook holding an empty line splits there")
-        << "first\r\n\r\nsecond" << "#a" << true << "first" << "second\n\n#a";
-    QTest::newRow("tags with empty lines stay in tags") << "hook" << "#a\n\n#b" << true << "hook"
+    QTest::newRow("hook with CR LF") << "one\r\ntwo\rthree"
+                                     << "#a" << true << "one\ntwo\nthree"
+                                     << "#a";
+    QTest::newRow("hook holding an empty line splits there") << "first\r\n\r\nsecond"
+                                                             << "#a" << true << "first"
+                                                             << "second\n\n#a";
+    QTest::newRow("tags with empty lines stay in tags") << "hook"
+                                                        << "#a\n\n#b" << true << "hook"
                                                         << "#a\n\n#b";
-    QTest::newRow("no tags") << "hook" << "  " << false << "" << "";
-    QTest::newRow("no hook") << "" << "#a #b" << false << "" << "";
-    QTest::newRow("neither") << " " << "" << false << "" << "";
-    QTest::newRow("no hook, tags holding an empty line")
-        << "" << "#a\n\n#b" << true << "#a" << "#b";
+    QTest::newRow("no tags") << "hook"
+                             << "  " << false << ""
+                             << "";
+    QTest::newRow("no hook") << ""
+                             << "#a #b" << false << ""
+                             << "";
+    QTest::newRow("neither") << " "
+                             << "" << false << ""
+                             << "";
+    QTest::newRow("no hook, tags holding an empty line") << ""
+                                                         << "#a\n\n#b" << true << "#a"
+                                                         << "#b";
 }
 
 void TestOutputRules::WriteThenRead() {
@@ -95,17 +110,28 @@ void TestOutputRules::ReadBlock_data() {
     QTest::addColumn<bool>("isBlock");
     QTest::addColumn<QString>("hook");
     QTest::addColumn<QString>("tags");
-    QTest::newRow("empty") << "" << false << "" << "";
-    QTest::newRow("white space only") << " \r\n\t\n " << false << "" << "";
-    QTest::newRow("quick path tag line") << "#a #b #c" << false << "" << "";
-    QTest::newRow("line of blanks is no empty line") << "hook\n   \n#a" << false << "" << "";
-    QTest::newRow("CR LF empty line") << "hook\r\n\r\n#a" << true << "hook" << "#a";
-    QTest::newRow("lone CR empty line") << "hook\r\r#a" << true << "hook" << "#a";
-    QTest::newRow("mixed endings") << "hook\r\n\r#a" << true << "hook" << "#a";
-    QTest::newRow("three endings") << "hook\n\n\n#a" << true << "hook" << "#a";
+    QTest::newRow("empty") << "" << false << ""
+                           << "";
+    QTest::newRow("white space only") << " \r\n\t\n " << false << ""
+                                      << "";
+    QTest::newRow("quick path tag line") << "#a #b #c" << false << ""
+                                         << "";
+    QTest::newRow("line of blanks is no empty line") << "hook\n   \n#a" << false << ""
+                                                     << "";
+    QTest::newRow("CR LF empty line") << "hook\r\n\r\n#a" << true << "hook"
+                                      << "#a";
+    QTest::newRow("lone CR empty line") << "hook\r\r#a" << true << "hook"
+                                        << "#a";
+    QTest::newRow("mixed endings") << "hook\r\n\r#a" << true << "hook"
+                                   << "#a";
+    QTest::newRow("three endings") << "hook\n\n\n#a" << true << "hook"
+                                   << "#a";
     QTest::newRow("white space around both sides") << "\n  hook \t\n\n\t #a #b \n\n"
-                                                   << true << "hook" << "#a #b";
-    QTest::newRow("only white space after") << "hook\n\n   \n" << false << "" << "";
+                                                   << true << "hook"
+                                                   << "#a #b";
+    QTest::newRow("only white space after") << "hook\n\n   \n"
+                                            << false << ""
+                                            << "";
 }
 
 void TestOutputRules::ReadBlock() {
@@ -149,13 +175,12 @@ void TestOutputRules::TikTokBlock_data() {
     QTest::newRow("14 hashtags") << Block(kHook, Hashtags(14)) << "";
     QTest::newRow("20 hashtags") << Block(kHook, Hashtags(20)) << "";
     QTest::newRow("21 hashtags") << Block(kHook, Hashtags(21)) << kRule5;
-    QTest::newRow("case duplicates count once")
-        << Block(kHook, Hashtags(13) + " #TAG1") << kRule5;
+    QTest::newRow("case duplicates count once") << Block(kHook, Hashtags(13) + " #TAG1") << kRule5;
     QTest::newRow("double blanks skipped") << Block(kHook, Hashtags(14).replace(" ", "  ")) << "";
     QTest::newRow("one per line is one piece")
         << Block(kHook, Hashtags(20).replace(" ", "\n")) << kRule5;
-    QTest::newRow("comma stays on its piece") << Block(kHook, Hashtags(14).replace(" ", ", "))
-                                              << "";
+    QTest::newRow("comma stays on its piece")
+        << Block(kHook, Hashtags(14).replace(" ", ", ")) << "";
     QTest::newRow("no empty line") << kHook + "\n" + Hashtags(14) << kRule1;
     QTest::newRow("line of blanks") << kHook + "\n  \n" + Hashtags(14) << kRule1;
     QTest::newRow("nothing after the empty line") << kHook + "\n\n \n" << kRule1;
@@ -164,14 +189,14 @@ void TestOutputRules::TikTokBlock_data() {
     QTest::newRow("piece without hash") << Block(kHook, Hashtags(14) + " plain") << kRule3;
     QTest::newRow("hash alone") << Block(kHook, Hashtags(14) + " #") << kRule4;
     QTest::newRow("hash and punctuation") << Block(kHook, Hashtags(14) + " #!?-") << kRule4;
-    QTest::newRow("hash and non-ASCII letters") << Block(kHook, Hashtags(14) + u8" #日本")
-                                                << kRule4;
+    QTest::newRow("hash and non-ASCII letters")
+        << Block(kHook, Hashtags(14) + u8" #日本") << kRule4;
     QTest::newRow("body with hyphen, double hash, inner hash")
         << Block(kHook, Hashtags(11) + " #lo-fi ##night #up#beat") << "";
-    QTest::newRow("no-hash piece before bad body") << Block(kHook, "plain #! " + Hashtags(14))
-                                                   << kRule3;
-    QTest::newRow("bad body before no-hash piece") << Block(kHook, "#! plain " + Hashtags(14))
-                                                   << kRule4;
+    QTest::newRow("no-hash piece before bad body")
+        << Block(kHook, "plain #! " + Hashtags(14)) << kRule3;
+    QTest::newRow("bad body before no-hash piece")
+        << Block(kHook, "#! plain " + Hashtags(14)) << kRule4;
     QTest::newRow("bad piece outranks bad count") << Block(kHook, "#a plain") << kRule3;
 }
 
@@ -214,15 +239,15 @@ void TestOutputRules::BothBlocks_data() {
     const QString tiktok = Block(kHook, Hashtags(16));
     const QString youtube = Block(kHook, Phrases(20));
     QTest::newRow("both pass") << tiktok << youtube << "";
-    QTest::newRow("hooks differ only in case") << tiktok << Block(kHook.toUpper(), Phrases(20))
-                                               << "";
-    QTest::newRow("hooks differ by a word") << tiktok << Block(kHook + " tonight", Phrases(20))
-                                            << kRule10;
+    QTest::newRow("hooks differ only in case")
+        << tiktok << Block(kHook.toUpper(), Phrases(20)) << "";
+    QTest::newRow("hooks differ by a word")
+        << tiktok << Block(kHook + " tonight", Phrases(20)) << kRule10;
     QTest::newRow("hooks differ by a blank")
         << tiktok << Block(QString(kHook).replace(" the ", " the  "), Phrases(20)) << kRule10;
     QTest::newRow("TikTok sentence first") << Block(kHook, Hashtags(3)) << "no block" << kRule5;
-    QTest::newRow("YouTube examined after TikTok") << tiktok << Block(kHook, "#x, " + Phrases(20))
-                                                   << kRule8;
+    QTest::newRow("YouTube examined after TikTok")
+        << tiktok << Block(kHook, "#x, " + Phrases(20)) << kRule8;
 }
 
 void TestOutputRules::BothBlocks() {

@@ -16,21 +16,22 @@
 
 namespace {
 
-const QString kGiveUp = QStringLiteral("AI could not generate a valid hook/tag layout after 4 attempts.");
+const QString kGiveUp =
+    QStringLiteral("AI could not generate a valid hook/tag layout after 4 attempts.");
 
 // Random replies: valid answers, then the same mangled in every way a service or a broken
 // proxy could manage. Seeded, so a failure can be replayed.
 class ReplyGenerator {
-public:
+  public:
     explicit ReplyGenerator(quint32 seed) : mRandom(seed) {}
 
     int Pick(int bound) { return int(mRandom.bounded(bound)); }
     bool Chance(int percent) { return Pick(100) < percent; }
 
     QString Word() {
-        static const QStringList words{"night", "drive", "neon", "Bass", "LOFI", "été", "日本",
-                                       "🎵", "x", "tiktok", "YouTube", "a,b", "#", "{", "}", "\"",
-                                       "\\", "\n", "  "};
+        static const QStringList words{"night", "drive", "neon",   "Bass",    "LOFI", "été", "日本",
+                                       "🎵",     "x",     "tiktok", "YouTube", "a,b",  "#",   "{",
+                                       "}",     "\"",    "\\",     "\n",      "  "};
         return words.at(Pick(words.size()));
     }
 
@@ -48,19 +49,24 @@ public:
     // A JSON value of any kind, as text.
     QString RandomJSON(int depth = 0) {
         switch (depth > 3 ? Pick(5) : Pick(8)) {
-            case 0: return QStringLiteral("null");
-            case 1: return Chance(50) ? QStringLiteral("true") : QStringLiteral("false");
-            case 2: return QString::number(int(mRandom.generate()) / 7);
-            case 3: return QString::number(mRandom.generateDouble() * 1e6, 'g', 12);
-            case 4: return QuotedWord();
+            case 0:
+                return QStringLiteral("null");
+            case 1:
+                return Chance(50) ? QStringLiteral("true") : QStringLiteral("false");
+            case 2:
+                return QString::number(int(mRandom.generate()) / 7);
+            case 3:
+                return QString::number(mRandom.generateDouble() * 1e6, 'g', 12);
+            case 4:
+                return QuotedWord();
             case 5: {
                 QStringList elements;
                 for (int i = Pick(5); i > 0; --i) elements << RandomJSON(depth + 1);
                 return '[' + elements.join(',') + ']';
             }
             default: {
-                static const QStringList names{"text", "value", "content", "hook", "tiktok",
-                                               "youtube", "role", "x"};
+                static const QStringList names{"text",   "value",   "content", "hook",
+                                               "tiktok", "youtube", "role",    "x"};
                 QStringList members;
                 for (int i = Pick(4); i > 0; --i)
                     members << '"' + names.at(Pick(names.size())) + "\":" + RandomJSON(depth + 1);
@@ -99,11 +105,16 @@ public:
     QString AnswerText() {
         QString answer = ValidAnswer(8 + Pick(20), 10 + Pick(24));
         switch (Pick(14)) {
-            case 0: return answer;
-            case 1: return answer.left(Pick(answer.size()));
-            case 2: return ReplaceMember(answer, "hook", RandomJSON());
-            case 3: return ReplaceMember(answer, "tiktok", RandomJSON());
-            case 4: return ReplaceMember(answer, "youtube", RandomJSON());
+            case 0:
+                return answer;
+            case 1:
+                return answer.left(Pick(answer.size()));
+            case 2:
+                return ReplaceMember(answer, "hook", RandomJSON());
+            case 3:
+                return ReplaceMember(answer, "tiktok", RandomJSON());
+            case 4:
+                return ReplaceMember(answer, "youtube", RandomJSON());
             case 5: {
                 for (int i = 1 + Pick(10); i > 0; --i)
                     answer.insert(Pick(answer.size() + 1), QChar(char16_t(Pick(32))));
@@ -117,12 +128,16 @@ public:
             }
             case 7: {
                 static const QStringList wrappers{"Here you go:\n```json\n%1\n```",
-                                                  "{draft} %1 {unfinished", "Note { %1",
+                                                  "{draft} %1 {unfinished",
+                                                  "Note { %1",
                                                   "%1 and also {\"tiktok\":[]}",
-                                                  "{\"data\":%1}", "\\{ %1 \\}", "'%1'"};
+                                                  "{\"data\":%1}",
+                                                  "\\{ %1 \\}",
+                                                  "'%1'"};
                 return wrappers.at(Pick(wrappers.size())).arg(answer);
             }
-            case 8: return ReplaceMember(answer, "tiktok", Nested(1 + Pick(700)));
+            case 8:
+                return ReplaceMember(answer, "tiktok", Nested(1 + Pick(700)));
             case 9: {
                 const bool tiktok = Chance(50);
                 return tiktok ? ValidAnswer(500 + Pick(1000), 20)
@@ -131,12 +146,13 @@ public:
             case 10: {
                 QByteArray bytes(1 + Pick(300), '\0');
                 for (char& byte : bytes) byte = char(mRandom.bounded(256));
-                return Chance(50) ? QString::fromUtf8(bytes)
-                                  : answer.insert(Pick(answer.size() + 1), QString::fromUtf8(bytes));
+                return Chance(50)
+                           ? QString::fromUtf8(bytes)
+                           : answer.insert(Pick(answer.size() + 1), QString::fromUtf8(bytes));
             }
             case 11: {
-                static const QStringList escapes{"\\u0000", "\\ud800", "\\\"", "\\\\", "\\n",
-                                                 "\\uZZZZ", "\\"};
+                static const QStringList escapes{"\\u0000", "\\ud800", "\\\"", "\\\\",
+                                                 "\\n",     "\\uZZZZ", "\\"};
                 for (int i = 1 + Pick(5); i > 0; --i) {
                     const qsizetype at = answer.indexOf('"', Pick(answer.size())) + 1;
                     if (at > 0) answer.insert(at, escapes.at(Pick(escapes.size())));
@@ -156,7 +172,10 @@ public:
                 return answer;
             }
             default: {
-                static const QStringList prose{"", "   ", "\n\t\n", "Sorry, I can't help.",
+                static const QStringList prose{"",
+                                               "   ",
+                                               "\n\t\n",
+                                               "Sorry, I can't help.",
                                                "TikTok: #a #b\nYouTube: a, b",
                                                "Big night out\n\n#a #b #c"};
                 return prose.at(Pick(prose.size()));
@@ -203,9 +222,9 @@ public:
         if (shape < 12) history.Add(QVariant::fromValue(Message("assistant", ValidAnswer())));
         JSONItem reply = Message(Chance(90) ? "assistant" : "ASSISTANT", Content());
         if (Chance(15)) {
-            reply.SetValue("reasoning",
-                           Chance(60) ? Value(AnswerText())
-                                      : JSONItem::Parse("[" + RandomJSON() + "]").ValueAt(0));
+            reply.SetValue("reasoning", Chance(60)
+                                            ? Value(AnswerText())
+                                            : JSONItem::Parse("[" + RandomJSON() + "]").ValueAt(0));
         }
         if (Chance(3)) reply.Remove("role");
         history.Add(QVariant::fromValue(reply));
@@ -228,20 +247,28 @@ public:
         QByteArray bytes = body.ToString().toUtf8();
         if (Chance(75)) return bytes;
         switch (Pick(6)) {
-            case 0: return bytes.left(Pick(bytes.size()));
+            case 0:
+                return bytes.left(Pick(bytes.size()));
             case 1: {
                 for (int i = 1 + Pick(20); i > 0; --i)
                     bytes.insert(Pick(bytes.size() + 1), char(0x80 + Pick(0x80)));
                 return bytes;
             }
-            case 2: return bytes.replace("\"choices\":[", "\"choices\":" + RandomJSON().toUtf8() + ",\"x\":[");
-            case 3: return bytes.replace("\"message\":{", "\"message\":" + RandomJSON().toUtf8() + ",\"x\":{");
-            case 4: return bytes.replace("chat.completion", Chance(50) ? "list" : "chat.completion.chunk");
-            default: return bytes.replace("\"content\"", "\"kontent\"");
+            case 2:
+                return bytes.replace("\"choices\":[",
+                                     "\"choices\":" + RandomJSON().toUtf8() + ",\"x\":[");
+            case 3:
+                return bytes.replace("\"message\":{",
+                                     "\"message\":" + RandomJSON().toUtf8() + ",\"x\":{");
+            case 4:
+                return bytes.replace("chat.completion",
+                                     Chance(50) ? "list" : "chat.completion.chunk");
+            default:
+                return bytes.replace("\"content\"", "\"kontent\"");
         }
     }
 
-private:
+  private:
     QRandomGenerator mRandom;
 };
 
@@ -250,13 +277,13 @@ private:
 class TestReplyRobustness : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void GeneratedHistoriesThroughTheHandler();
     void MangledBodiesOverHttp();
 
-private:
+  private:
     std::unique_ptr<RecordingServices> mServices;
     std::unique_ptr<HttpTestServer> mServer;
     QPointer<winMain> mWindow;
@@ -285,10 +312,9 @@ void TestReplyRobustness::GeneratedHistoriesThroughTheHandler() {
         const qint64 retries = generator.Pick(4);
         mWindow->mAIRetryCount = retries;
         mWindow->mAwaitingAI = true;
-        mWindow->SetBusyState(true, retries == 0
-                                        ? QStringLiteral("Requesting AI inspiration...")
-                                        : QStringLiteral("Retrying AI validation (%1/3)...")
-                                              .arg(retries));
+        mWindow->SetBusyState(
+            true, retries == 0 ? QStringLiteral("Requesting AI inspiration...")
+                               : QStringLiteral("Retrying AI validation (%1/3)...").arg(retries));
         mServices->Messages.clear();
 
         mWindow->Groq_ResponseReceived(*mWindow->Groq(), QStringLiteral("chat.completion"),
@@ -336,8 +362,8 @@ void TestReplyRobustness::MangledBodiesOverHttp() {
         for (int i = 0; i < 4; ++i) mServer->Enqueue(200, generator.Body());
         mServices->Messages.clear();
         mWindow->btnGenerateAI()->click();
-        QVERIFY(QTest::qWaitFor([this] { return !mWindow->mAwaitingAI && !mWindow->mIsBusy; },
-                                10000));
+        QVERIFY(
+            QTest::qWaitFor([this] { return !mWindow->mAwaitingAI && !mWindow->mIsBusy; }, 10000));
         const QString status = mWindow->lblStatus()->Text();
         QStringList allowedMessages;
         if (status == QLatin1String("AI output invalid after retries")) {
@@ -345,7 +371,8 @@ void TestReplyRobustness::MangledBodiesOverHttp() {
         } else if (!status.startsWith(QLatin1String("AI tags ready ")) &&
                    status != QLatin1String("AI response incomplete") &&
                    status != QLatin1String("Groq error 200")) {
-            QFAIL(qPrintable(QStringLiteral("round %1: undocumented end \"%2\"").arg(round).arg(status)));
+            QFAIL(qPrintable(
+                QStringLiteral("round %1: undocumented end \"%2\"").arg(round).arg(status)));
         }
         QCOMPARE(mServices->Messages, allowedMessages);
         QVERIFY(mServer->RequestCount() >= 1 && mServer->RequestCount() <= 4);
