@@ -46,18 +46,12 @@ bool winAbout::IsEventImplemented(const QString& eventName) {
 }
 
 ClassRecord winAbout::BuildClassRecord() {
-    ClassRecord record;
-    record.Name = QString::fromLatin1(kClassName);
-    record.Base = QStringLiteral("DesktopWindow");
-    record.Operations = InheritedWindowOperations();
-    record.Operations << QStringLiteral("_Layout") << QStringLiteral("CreateControls")
-                      << QStringLiteral("lblAppName") << QStringLiteral("lblVersion")
-                      << QStringLiteral("lblCredits") << QStringLiteral("btnWebSite")
-                      << QStringLiteral("imgDonate") << QStringLiteral("lblDonate")
-                      << QStringLiteral("btnLicense") << QStringLiteral("Button1")
-                      << QStringLiteral("btnWebSite_Pressed") << QStringLiteral("imgDonate_Pressed")
-                      << QStringLiteral("btnLicense_Pressed") << QStringLiteral("Button1_Pressed")
-                      << QStringLiteral("Event_Closing") << QStringLiteral("Event_Opening");
+    ClassRecord record =
+        SubclassRecord(QString::fromLatin1(kClassName),
+                       {"_Layout", "CreateControls", "lblAppName", "lblVersion", "lblCredits",
+                        "btnWebSite", "imgDonate", "lblDonate", "btnLicense", "Button1",
+                        "btnWebSite_Pressed", "imgDonate_Pressed", "btnLicense_Pressed",
+                        "Button1_Pressed", "Event_Closing", "Event_Opening"});
     record.Events = {QStringLiteral("Closing"), QStringLiteral("CreateControls"),
                      QStringLiteral("Opening"), QStringLiteral("_Layout")};
     record.Attributes = {{QStringLiteral("DefaultEvent"), QStringLiteral("Opening")}};

@@ -19,14 +19,9 @@ bool winLicense::IsEventImplemented(const QString& eventName) {
 }
 
 ClassRecord winLicense::BuildClassRecord() {
-    ClassRecord record;
-    record.Name = QString::fromLatin1(kClassName);
-    record.Base = QStringLiteral("DesktopWindow");
-    record.Operations = InheritedWindowOperations();
-    record.Operations << QStringLiteral("_Layout") << QStringLiteral("CreateControls")
-                      << QStringLiteral("txtLicense") << QStringLiteral("btnOK")
-                      << QStringLiteral("btnOK_Pressed") << QStringLiteral("Event_Closing")
-                      << QStringLiteral("Event_Opening");
+    ClassRecord record = SubclassRecord(QString::fromLatin1(kClassName),
+                                        {"_Layout", "CreateControls", "txtLicense", "btnOK",
+                                         "btnOK_Pressed", "Event_Closing", "Event_Opening"});
     record.Events = {QStringLiteral("Closing"), QStringLiteral("CreateControls"),
                      QStringLiteral("Opening"), QStringLiteral("_Layout")};
     record.Attributes = {{QStringLiteral("DefaultEvent"), QStringLiteral("Opening")}};

@@ -5,47 +5,6 @@
 // The resource initialiser has to be declared outside any namespace.
 static void InitResources() { Q_INIT_RESOURCE(resources); }
 
-QStringList InheritedWindowOperations() {
-    return {QStringLiteral("AcceptFileDrop"),
-            QStringLiteral("AcceptPictureDrop"),
-            QStringLiteral("AcceptRawDataDrop"),
-            QStringLiteral("AcceptTextDrop"),
-            QStringLiteral("AddControl"),
-            QStringLiteral("BitmapForCaching"),
-            QStringLiteral("Close"),
-            QStringLiteral("Constructor"),
-            QStringLiteral("Control"),
-            QStringLiteral("ControlAt"),
-            QStringLiteral("Controls"),
-            QStringLiteral("DrawInto"),
-            QStringLiteral("FocusNext"),
-            QStringLiteral("FocusPrevious"),
-            QStringLiteral("Hide"),
-            QStringLiteral("LastControlIndex"),
-            QStringLiteral("Maximize"),
-            QStringLiteral("Minimize"),
-            QStringLiteral("Objects"),
-            QStringLiteral("Refresh"),
-            QStringLiteral("Refresh"),
-            QStringLiteral("RemoveControl"),
-            QStringLiteral("RemoveControl"),
-            QStringLiteral("Restore"),
-            QStringLiteral("SetFocus"),
-            QStringLiteral("Show"),
-            QStringLiteral("ShowModal"),
-            QStringLiteral("ShowPopover"),
-            QStringLiteral("Window"),
-            QStringLiteral("_AddControl"),
-            QStringLiteral("_AddMenuHandler"),
-            QStringLiteral("_ControlByName"),
-            QStringLiteral("_ControlByNameIndex"),
-            QStringLiteral("_DelayedPopupClose"),
-            QStringLiteral("_DependencyList"),
-            QStringLiteral("_Move"),
-            QStringLiteral("_WindowContainerDeactivated"),
-            QStringLiteral("__New")};
-}
-
 void EnsureProgramResources() {
     // The resources live in a static library, whose initialiser the linker would otherwise drop.
     static const bool registered = [] {

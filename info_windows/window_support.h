@@ -1,13 +1,8 @@
-// What the About and licence windows share: the operations their class records inherit, the
-// program's built-in resources, showing a window in front and forgetting a closed instance.
+// What the About and licence windows share: the program's built-in resources, showing a window
+// in front and forgetting a closed instance.
 #pragma once
 
-#include <QStringList>
-
 class DesktopWindow;
-
-// The operations every window class inherits from DesktopWindow, in table order.
-QStringList InheritedWindowOperations();
 
 // Registers the resources built into the program's library (pictures, the licence text).
 void EnsureProgramResources();

@@ -3,7 +3,12 @@
 // its designer settings as one batch, and only then bound to the window's handlers, so no
 // handler can run while the form is still being built. Nothing here catches: the first
 // failure stops the creation, and the objects made before it stay on the window.
+//
+// The controls of one kind carry the same settings list and differ only in a few values: the
+// tables below hold those values, one row per control, and one function per kind writes the
+// full list around them, so every control still receives its complete list in one batch.
 #include <QColor>
+#include <cstring>
 #include <memory>
 
 #include "main_window/groq_holder.h"
@@ -15,12 +20,19 @@
 #include "platform/desktop_popup_menu.h"
 #include "platform/desktop_text_area.h"
 #include "platform/desktop_text_field.h"
+#include "platform/exceptions.h"
 #include "platform/settings.h"
 
 namespace {
 
 // An opaque colour written as 0xRRGGBB.
 QColor Rgb(QRgb rgb) { return QColor::fromRgb(rgb); }
+
+// A designer text; no text at all (not even an empty one) where the row has none.
+QString TextOf(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
+// The Index of a control that is not part of a control array.
+constexpr qint64 kNoArrayIndex = -2147483648LL;
 
 // Makes an object of class T for the window and adds it under the name. An object that cannot
 // be added is released at once rather than left behind as a stray widget.
@@ -29,6 +41,151 @@ void AddNew(winMain& window, const QString& name) {
     std::unique_ptr<T> object(window.__New<T>());
     window._AddControl(name, object.get());
     object.release();
+}
+
+// Where a control stands, which window edges it keeps its distance to, and its place in the
+// tab order: the values in which every control differs from the others of its kind.
+struct Place {
+    const char* name;
+    qint64 left, top, width, height;
+    bool lockLeft, lockTop, lockRight, lockBottom;
+    qint64 tabIndex;
+};
+
+struct LabelValues {
+    Place place;
+    const char* text;
+    QRgb textColor;
+    bool bold;
+    float fontSize;
+    bool transparent;
+};
+
+struct TextFieldValues {
+    Place place;
+    const char* hint;
+};
+
+struct TextAreaValues {
+    Place place;
+    const char* text;  // the placeholder; none for a result pane
+    QRgb backgroundColor, textColor;
+    bool tabStop, allowStyledText, allowFocusRing, allowTabs, allowSpellChecking;
+    bool (winMain::*mouseDown)(DesktopTextArea&, int, int);  // null: no handler bound
+};
+
+struct CheckBoxValues {
+    Place place;
+    const char* caption;
+    qint64 visualState;
+};
+
+struct CustomButtonValues {
+    Place place;
+    const char* caption;
+    float fontSize;
+    QRgb fillColor;  // ButtonColor, ButtonDownColor, FocusColor and ButtonHoverColor
+    QRgb lineColor;  // SplitLineColor and BorderColor
+    void (winMain::*pressed)(DesktopCustomButton&);
+};
+
+// clang-format off
+// Each row starts with the place: name; left, top, width, height; locks left, top, right,
+// bottom; tab index. The kind's own values follow on the next line.
+
+// Text, text colour, bold, font size, transparent.
+constexpr LabelValues kLabels[] = {
+    {{"lblHeading",      20,  12,  420, 28, true,  true,  false, false, 0},
+     "Zeded Uri Vedurar", 0x000000, true, 20, true},
+    {{"lblSubheading",   20,  42,  440, 20, true,  true,  false, false, 1},
+     "Describe the content, choose a type, then build TikTok & YouTube tags.",
+     0x555555, false, 12, false},
+    {{"lblVideoType",    468, 16,  200, 18, false, true,  false, false, 2},
+     "Content focus", 0x000000, false, 12, false},
+    {{"lblDescription",  20,  132, 420, 18, true,  true,  false, false, 4},
+     "What makes this clip special?", 0x000000, false, 12, false},
+    {{"lblKeywords",     20,  281, 220, 18, true,  true,  false, false, 6},
+     "Key words/phrases", 0x000000, false, 12, false},
+    {{"lblMood",         20,  512, 120, 18, true,  true,  false, false, 8},
+     "Mood / vibe", 0x000000, false, 12, false},
+    {{"lblAudience",     245, 512, 205, 18, true,  true,  false, false, 10},
+     "Audience / platform", 0x000000, false, 12, false},
+    {{"lblCallToAction", 20,  568, 220, 18, true,  true,  false, false, 12},
+     "Call to action / offer", 0x000000, false, 12, false},
+    {{"lblTikTok",       468, 72,  408, 20, false, true,  true,  false, 18},
+     "TikTok hashtags - Choose less than 20", 0x000000, true, 13, false},
+    {{"lblYouTube",      472, 412, 403, 20, false, false, true,  false, 21},
+     "YouTube comma tags - Choose 1 to 3 of them", 0x000000, true, 13, false},
+    {{"lblStatus",       20,  740, 420, 18, true,  false, true,  true,  24},
+     "Ready for input", 0x3A6B2B, false, 12, false},
+    {{"lbltitle",        20,  74,  220, 18, true,  true,  false, false, 26},
+     "Title", 0x000000, false, 12, false},
+    {{"lblGenre",        20,  446, 220, 18, true,  true,  false, false, 28},
+     "Genre(s)", 0x000000, false, 12, false},
+};
+
+// Hint.
+constexpr TextFieldValues kTextFields[] = {
+    {{"txtTitle",        20,  96,  430, 26, true,  true,  false, false, 7},
+     "Title..."},
+    {{"txtMood",         20,  532, 205, 26, true,  true,  false, false, 9},
+     "Energetic, moody, carefree..."},
+    {{"txtAudience",     245, 532, 205, 26, true,  true,  false, false, 11},
+     "Target mood, fans, or niche..."},
+    {{"txtCallToAction", 20,  588, 430, 26, true,  true,  false, false, 13},
+     "Subscribe, pre-save, share..."},
+    {{"txtGenres",       20,  468, 430, 26, true,  true,  false, false, 27},
+     "Genres..."},
+};
+
+// Text, background colour, text colour; TabStop, AllowStyledText, AllowFocusRing, AllowTabs,
+// AllowSpellChecking; MouseDown handler.
+constexpr TextAreaValues kTextAreas[] = {
+    {{"txtDescription",    20,  154, 430, 115, true,  true,  false, false, 5},
+     "Hook, story, line...", 0xFFFFFF, 0x555555,
+     false, false, true,  true,  true,  &winMain::txtDescription_MouseDown},
+    {{"txtTikTokHashtags", 468, 94,  462, 302, false, true,  true,  false, 20},
+     nullptr, 0xF3FFF3, 0x000000,
+     false, false, false, true,  true,  nullptr},
+    {{"txtYouTubeRuda",    472, 434, 462, 292, false, false, true,  false, 23},
+     nullptr, 0xFFFFFF, 0x000000,
+     false, false, false, true,  false, nullptr},
+    {{"txtKeywords",       20,  303, 430, 131, true,  true,  false, false, 25},
+     "Enter keywords, key phrase, and/or key line...", 0xFFFFFF, 0x555555,
+     true,  true,  true,  false, true,  &winMain::txtKeywords_MouseDown},
+};
+
+// Caption, visual state (0 off, 1 on).
+constexpr CheckBoxValues kCheckBoxes[] = {
+    {{"chkIncludeHooks",   20, 624, 260, 20, true, true, false, false, 14},
+     "Include hook-style hashtags", 0},
+    {{"chkBoostCommunity", 20, 652, 280, 20, true, true, false, false, 15},
+     "Highlight fan communities / trends", 1},
+};
+
+// Caption, font size, fill colour, line colour, Pressed handler.
+constexpr CustomButtonValues kCustomButtons[] = {
+    {{"btnCopyTikTok",    890, 68,  70,  22, false, true, true,  false, 30},
+     "Copy", 11, 0xD9FFFF, 0x0000FF, &winMain::btnCopyTikTok_Pressed},
+    {{"btnCopyYouTube",   890, 408, 70,  22, false, true, true,  false, 31},
+     "Copy", 11, 0xD9FFFF, 0x0000FF, &winMain::btnCopyYouTube_Pressed},
+    {{"btnGenerateAI",    242, 696, 210, 32, true,  true, false, false, 32},
+     "AI boost", 12, 0xD9FFFF, 0x0000FF, &winMain::btnGenerateAI_Pressed},
+    {{"btnGenerateQuick", 20,  696, 210, 32, true,  true, false, false, 33},
+     "Quick build hashtags + tags", 12, 0xD9FFFF, 0x0000FF, &winMain::btnGenerateQuick_Pressed},
+    {{"btnSaveToFile",    851, 738, 109, 29, false, true, true,  false, 34},
+     "Save To File", 12, 0xD9FFD9, 0x008000, &winMain::btnSaveToFile_Pressed},
+};
+// clang-format on
+
+// The row of the table that holds the named control.
+template <typename Values, std::size_t N>
+const Values& RowOf(const Values (&table)[N], const char* name) {
+    for (const Values& row : table) {
+        if (std::strcmp(row.place.name, name) == 0) return row;
+    }
+    throw KeyNotFoundException(
+        QStringLiteral("No designer values for \"%1\"").arg(QString::fromLatin1(name)));
 }
 
 void Create_Groq(winMain& window) {
@@ -60,116 +217,6 @@ void Create_Groq(winMain& window) {
             [&window](GroqAPI& sender, const QString& url, qint64 status, const QString& body) {
                 window.Groq_ErrorReceived(sender, url, status, body);
             });
-}
-
-void Create_lblHeading(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblHeading"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblHeading"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblHeading")),
-                   {
-                       {"Name", QStringLiteral("lblHeading")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(12)},
-                       {"Width", qint64(420)},
-                       {"Height", qint64(28)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(0)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", true},
-                       {"Text", QStringLiteral("Zeded Uri Vedurar")},
-                       {"Visible", true},
-                       {"Bold", true},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(20)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_lblSubheading(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblSubheading"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblSubheading"))->SetTextColor(Rgb(0x555555));
-    _SetProperties(
-        window.ControlAs<DesktopLabel>(QStringLiteral("lblSubheading")),
-        {
-            {"Name", QStringLiteral("lblSubheading")},
-            {"Index", qint64(-2147483648)},
-            {"Left", qint64(20)},
-            {"Top", qint64(42)},
-            {"Width", qint64(440)},
-            {"Height", qint64(20)},
-            {"LockLeft", true},
-            {"LockTop", true},
-            {"LockRight", false},
-            {"LockBottom", false},
-            {"TabIndex", qint64(1)},
-            {"TabPanelIndex", qint64(0)},
-            {"TabStop", false},
-            {"AllowAutoDeactivate", true},
-            {"Enabled", true},
-            {"Tooltip", QString()},
-            {"Multiline", false},
-            {"Selectable", false},
-            {"TextAlignment", qint64(0)},
-            {"Transparent", false},
-            {"Text", QStringLiteral(
-                         "Describe the content, choose a type, then build TikTok & YouTube tags.")},
-            {"Visible", true},
-            {"Bold", false},
-            {"Italic", false},
-            {"FontName", QStringLiteral("System")},
-            {"Underline", false},
-            {"FontSize", float(12)},
-            {"FontUnit", quint8(0)},
-        });
-}
-
-void Create_lblVideoType(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblVideoType"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblVideoType"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblVideoType")),
-                   {
-                       {"Name", QStringLiteral("lblVideoType")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(468)},
-                       {"Top", qint64(16)},
-                       {"Width", qint64(200)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", false},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(2)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Content focus")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
 }
 
 void Create_popupVideoType(winMain& window) {
@@ -209,63 +256,114 @@ void Create_popupVideoType(winMain& window) {
         });
 }
 
-void Create_lblDescription(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblDescription"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblDescription"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblDescription")),
+void CreateLabel(winMain& window, const char* controlName) {
+    const LabelValues& v = RowOf(kLabels, controlName);
+    const Place& p = v.place;
+    const QString name = QString::fromLatin1(p.name);
+    AddNew<DesktopLabel>(window, name);
+    window.ControlAs<DesktopLabel>(name)->SetTextColor(Rgb(v.textColor));
+    _SetProperties(window.ControlAs<DesktopLabel>(name), {
+                                                             {"Name", name},
+                                                             {"Index", kNoArrayIndex},
+                                                             {"Left", p.left},
+                                                             {"Top", p.top},
+                                                             {"Width", p.width},
+                                                             {"Height", p.height},
+                                                             {"LockLeft", p.lockLeft},
+                                                             {"LockTop", p.lockTop},
+                                                             {"LockRight", p.lockRight},
+                                                             {"LockBottom", p.lockBottom},
+                                                             {"TabIndex", p.tabIndex},
+                                                             {"TabPanelIndex", qint64(0)},
+                                                             {"TabStop", false},
+                                                             {"AllowAutoDeactivate", true},
+                                                             {"Enabled", true},
+                                                             {"Tooltip", QString()},
+                                                             {"Multiline", false},
+                                                             {"Selectable", false},
+                                                             {"TextAlignment", qint64(0)},
+                                                             {"Transparent", v.transparent},
+                                                             {"Text", TextOf(v.text)},
+                                                             {"Visible", true},
+                                                             {"Bold", v.bold},
+                                                             {"Italic", false},
+                                                             {"FontName", QStringLiteral("System")},
+                                                             {"Underline", false},
+                                                             {"FontSize", v.fontSize},
+                                                             {"FontUnit", quint8(0)},
+                                                         });
+}
+
+void CreateTextField(winMain& window, const char* controlName) {
+    const TextFieldValues& v = RowOf(kTextFields, controlName);
+    const Place& p = v.place;
+    const QString name = QString::fromLatin1(p.name);
+    AddNew<DesktopTextField>(window, name);
+    window.ControlAs<DesktopTextField>(name)->SetBackgroundColor(Rgb(0xFFFFFF));
+    window.ControlAs<DesktopTextField>(name)->SetTextColor(Rgb(0x000000));
+    _SetProperties(window.ControlAs<DesktopTextField>(name),
                    {
-                       {"Name", QStringLiteral("lblDescription")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(132)},
-                       {"Width", qint64(420)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(4)},
+                       {"Name", name},
+                       {"Index", kNoArrayIndex},
+                       {"Left", p.left},
+                       {"Top", p.top},
+                       {"Width", p.width},
+                       {"Height", p.height},
+                       {"LockLeft", p.lockLeft},
+                       {"LockTop", p.lockTop},
+                       {"LockRight", p.lockRight},
+                       {"LockBottom", p.lockBottom},
+                       {"TabIndex", p.tabIndex},
                        {"TabPanelIndex", qint64(0)},
                        {"TabStop", false},
                        {"AllowAutoDeactivate", true},
+                       {"HasBorder", true},
                        {"Enabled", true},
+                       {"Format", QString()},
                        {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
+                       {"Password", false},
                        {"Transparent", false},
-                       {"Text", QStringLiteral("What makes this clip special?")},
+                       {"AllowFocusRing", true},
                        {"Visible", true},
+                       {"FontName", QStringLiteral("System")},
+                       {"FontSize", float(14)},
+                       {"FontUnit", quint8(0)},
                        {"Bold", false},
                        {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
                        {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
+                       {"Hint", TextOf(v.hint)},
+                       {"Text", QString()},
+                       {"AllowTabs", false},
+                       {"TextAlignment", qint64(0)},
+                       {"AllowSpellChecking", false},
+                       {"MaximumCharactersAllowed", qint64(0)},
+                       {"ValidationMask", QString()},
+                       {"ReadOnly", false},
                    });
 }
 
-void Create_txtDescription(winMain& window) {
-    AddNew<DesktopTextArea>(window, QStringLiteral("txtDescription"));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtDescription"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtDescription"))
-        ->SetTextColor(Rgb(0x555555));
-    _SetProperties(window.ControlAs<DesktopTextArea>(QStringLiteral("txtDescription")),
+void CreateTextArea(winMain& window, const char* controlName) {
+    const TextAreaValues& v = RowOf(kTextAreas, controlName);
+    const Place& p = v.place;
+    const QString name = QString::fromLatin1(p.name);
+    AddNew<DesktopTextArea>(window, name);
+    window.ControlAs<DesktopTextArea>(name)->SetBackgroundColor(Rgb(v.backgroundColor));
+    window.ControlAs<DesktopTextArea>(name)->SetTextColor(Rgb(v.textColor));
+    _SetProperties(window.ControlAs<DesktopTextArea>(name),
                    {
-                       {"Name", QStringLiteral("txtDescription")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(154)},
-                       {"Width", qint64(430)},
-                       {"Height", qint64(115)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(5)},
+                       {"Name", name},
+                       {"Index", kNoArrayIndex},
+                       {"Left", p.left},
+                       {"Top", p.top},
+                       {"Width", p.width},
+                       {"Height", p.height},
+                       {"LockLeft", p.lockLeft},
+                       {"LockTop", p.lockTop},
+                       {"LockRight", p.lockRight},
+                       {"LockBottom", p.lockBottom},
+                       {"TabIndex", p.tabIndex},
                        {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
+                       {"TabStop", v.tabStop},
                        {"AllowAutoDeactivate", true},
                        {"HasBorder", true},
                        {"Enabled", true},
@@ -277,9 +375,9 @@ void Create_txtDescription(winMain& window) {
                        {"Multiline", true},
                        {"HasHorizontalScrollbar", false},
                        {"HasVerticalScrollbar", true},
-                       {"AllowStyledText", false},
+                       {"AllowStyledText", v.allowStyledText},
                        {"Transparent", false},
-                       {"AllowFocusRing", true},
+                       {"AllowFocusRing", v.allowFocusRing},
                        {"Visible", true},
                        {"Bold", false},
                        {"Italic", false},
@@ -287,372 +385,48 @@ void Create_txtDescription(winMain& window) {
                        {"FontSize", float(14)},
                        {"FontUnit", quint8(0)},
                        {"Underline", false},
-                       {"Text", QStringLiteral("Hook, story, line...")},
-                       {"AllowTabs", true},
+                       {"Text", TextOf(v.text)},
+                       {"AllowTabs", v.allowTabs},
                        {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", true},
+                       {"AllowSpellChecking", v.allowSpellChecking},
                        {"MaximumCharactersAllowed", qint64(0)},
                        {"ValidationMask", QString()},
                        {"ReadOnly", false},
                        {"UnicodeMode", qint64(1)},
                    });
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtDescription"))
-        ->MouseDown.Bind([&window](DesktopTextArea& area, int x, int y) {
-            return window.txtDescription_MouseDown(area, x, y);
-        });
+    if (v.mouseDown) {
+        window.ControlAs<DesktopTextArea>(name)->MouseDown.Bind(
+            [&window, handler = v.mouseDown](DesktopTextArea& area, int x, int y) {
+                return (window.*handler)(area, x, y);
+            });
+    }
 }
 
-void Create_lblKeywords(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblKeywords"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblKeywords"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblKeywords")),
+void CreateCheckBox(winMain& window, const char* controlName) {
+    const CheckBoxValues& v = RowOf(kCheckBoxes, controlName);
+    const Place& p = v.place;
+    const QString name = QString::fromLatin1(p.name);
+    AddNew<DesktopCheckBox>(window, name);
+    _SetProperties(window.ControlAs<DesktopCheckBox>(name),
                    {
-                       {"Name", QStringLiteral("lblKeywords")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(281)},
-                       {"Width", qint64(220)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(6)},
+                       {"Name", name},
+                       {"Index", kNoArrayIndex},
+                       {"Left", p.left},
+                       {"Top", p.top},
+                       {"Width", p.width},
+                       {"Height", p.height},
+                       {"LockLeft", p.lockLeft},
+                       {"LockTop", p.lockTop},
+                       {"LockRight", p.lockRight},
+                       {"LockBottom", p.lockBottom},
+                       {"TabIndex", p.tabIndex},
                        {"TabPanelIndex", qint64(0)},
                        {"TabStop", false},
                        {"AllowAutoDeactivate", true},
                        {"Enabled", true},
                        {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Key words/phrases")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtTitle(winMain& window) {
-    AddNew<DesktopTextField>(window, QStringLiteral("txtTitle"));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtTitle"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtTitle"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopTextField>(QStringLiteral("txtTitle")),
-                   {
-                       {"Name", QStringLiteral("txtTitle")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(96)},
-                       {"Width", qint64(430)},
-                       {"Height", qint64(26)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(7)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"Password", false},
-                       {"Transparent", false},
-                       {"AllowFocusRing", true},
-                       {"Visible", true},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"Hint", QStringLiteral("Title...")},
-                       {"Text", QString()},
-                       {"AllowTabs", false},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", false},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                   });
-}
-
-void Create_lblMood(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblMood"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblMood"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblMood")),
-                   {
-                       {"Name", QStringLiteral("lblMood")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(512)},
-                       {"Width", qint64(120)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(8)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Mood / vibe")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtMood(winMain& window) {
-    AddNew<DesktopTextField>(window, QStringLiteral("txtMood"));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtMood"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtMood"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopTextField>(QStringLiteral("txtMood")),
-                   {
-                       {"Name", QStringLiteral("txtMood")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(532)},
-                       {"Width", qint64(205)},
-                       {"Height", qint64(26)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(9)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"Password", false},
-                       {"Transparent", false},
-                       {"AllowFocusRing", true},
-                       {"Visible", true},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"Hint", QStringLiteral("Energetic, moody, carefree...")},
-                       {"Text", QString()},
-                       {"AllowTabs", false},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", false},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                   });
-}
-
-void Create_lblAudience(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblAudience"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblAudience"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblAudience")),
-                   {
-                       {"Name", QStringLiteral("lblAudience")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(245)},
-                       {"Top", qint64(512)},
-                       {"Width", qint64(205)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(10)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Audience / platform")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtAudience(winMain& window) {
-    AddNew<DesktopTextField>(window, QStringLiteral("txtAudience"));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtAudience"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtAudience"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopTextField>(QStringLiteral("txtAudience")),
-                   {
-                       {"Name", QStringLiteral("txtAudience")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(245)},
-                       {"Top", qint64(532)},
-                       {"Width", qint64(205)},
-                       {"Height", qint64(26)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(11)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"Password", false},
-                       {"Transparent", false},
-                       {"AllowFocusRing", true},
-                       {"Visible", true},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"Hint", QStringLiteral("Target mood, fans, or niche...")},
-                       {"Text", QString()},
-                       {"AllowTabs", false},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", false},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                   });
-}
-
-void Create_lblCallToAction(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblCallToAction"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblCallToAction"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblCallToAction")),
-                   {
-                       {"Name", QStringLiteral("lblCallToAction")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(568)},
-                       {"Width", qint64(220)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(12)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Call to action / offer")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtCallToAction(winMain& window) {
-    AddNew<DesktopTextField>(window, QStringLiteral("txtCallToAction"));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtCallToAction"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtCallToAction"))
-        ->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopTextField>(QStringLiteral("txtCallToAction")),
-                   {
-                       {"Name", QStringLiteral("txtCallToAction")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(588)},
-                       {"Width", qint64(430)},
-                       {"Height", qint64(26)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(13)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"Password", false},
-                       {"Transparent", false},
-                       {"AllowFocusRing", true},
-                       {"Visible", true},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"Hint", QStringLiteral("Subscribe, pre-save, share...")},
-                       {"Text", QString()},
-                       {"AllowTabs", false},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", false},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                   });
-}
-
-void Create_chkIncludeHooks(winMain& window) {
-    AddNew<DesktopCheckBox>(window, QStringLiteral("chkIncludeHooks"));
-    _SetProperties(window.ControlAs<DesktopCheckBox>(QStringLiteral("chkIncludeHooks")),
-                   {
-                       {"Name", QStringLiteral("chkIncludeHooks")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(624)},
-                       {"Width", qint64(260)},
-                       {"Height", qint64(20)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(14)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Caption", QStringLiteral("Include hook-style hashtags")},
-                       {"VisualState", qint64(0)},
+                       {"Caption", TextOf(v.caption)},
+                       {"VisualState", v.visualState},
                        {"Transparent", false},
                        {"Visible", true},
                        {"Bold", false},
@@ -664,449 +438,33 @@ void Create_chkIncludeHooks(winMain& window) {
                    });
 }
 
-void Create_chkBoostCommunity(winMain& window) {
-    AddNew<DesktopCheckBox>(window, QStringLiteral("chkBoostCommunity"));
-    _SetProperties(window.ControlAs<DesktopCheckBox>(QStringLiteral("chkBoostCommunity")),
+// The custom buttons keep their colours in the light and the dark appearance alike
+// (SeparateDarkModeStyle off), so the dark-appearance colours below are carried but unused.
+void CreateCustomButton(winMain& window, const char* controlName) {
+    const CustomButtonValues& v = RowOf(kCustomButtons, controlName);
+    const Place& p = v.place;
+    const QString name = QString::fromLatin1(p.name);
+    AddNew<DesktopCustomButton>(window, name);
+    _SetProperties(window.ControlAs<DesktopCustomButton>(name),
                    {
-                       {"Name", QStringLiteral("chkBoostCommunity")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(652)},
-                       {"Width", qint64(280)},
-                       {"Height", qint64(20)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(15)},
+                       {"Name", name},
+                       {"Index", kNoArrayIndex},
+                       {"Left", p.left},
+                       {"Top", p.top},
+                       {"Width", p.width},
+                       {"Height", p.height},
+                       {"LockLeft", p.lockLeft},
+                       {"LockTop", p.lockTop},
+                       {"LockRight", p.lockRight},
+                       {"LockBottom", p.lockBottom},
                        {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Caption", QStringLiteral("Highlight fan communities / trends")},
-                       {"VisualState", qint64(1)},
-                       {"Transparent", false},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                       {"Underline", false},
-                   });
-}
-
-void Create_lblTikTok(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblTikTok"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblTikTok"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblTikTok")),
-                   {
-                       {"Name", QStringLiteral("lblTikTok")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(468)},
-                       {"Top", qint64(72)},
-                       {"Width", qint64(408)},
-                       {"Height", qint64(20)},
-                       {"LockLeft", false},
-                       {"LockTop", true},
-                       {"LockRight", true},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(18)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("TikTok hashtags - Choose less than 20")},
-                       {"Visible", true},
-                       {"Bold", true},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(13)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtTikTokHashtags(winMain& window) {
-    AddNew<DesktopTextArea>(window, QStringLiteral("txtTikTokHashtags"));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtTikTokHashtags"))
-        ->SetBackgroundColor(Rgb(0xF3FFF3));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtTikTokHashtags"))
-        ->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopTextArea>(QStringLiteral("txtTikTokHashtags")),
-                   {
-                       {"Name", QStringLiteral("txtTikTokHashtags")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(468)},
-                       {"Top", qint64(94)},
-                       {"Width", qint64(462)},
-                       {"Height", qint64(302)},
-                       {"LockLeft", false},
-                       {"LockTop", true},
-                       {"LockRight", true},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(20)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"HideSelection", true},
-                       {"LineHeight", 0.0},
-                       {"LineSpacing", 1.0},
-                       {"Multiline", true},
-                       {"HasHorizontalScrollbar", false},
-                       {"HasVerticalScrollbar", true},
-                       {"AllowStyledText", false},
-                       {"Transparent", false},
-                       {"AllowFocusRing", false},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Underline", false},
-                       {"Text", QString()},
-                       {"AllowTabs", true},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", true},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                       {"UnicodeMode", qint64(1)},
-                   });
-}
-
-void Create_lblYouTube(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblYouTube"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblYouTube"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblYouTube")),
-                   {
-                       {"Name", QStringLiteral("lblYouTube")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(472)},
-                       {"Top", qint64(412)},
-                       {"Width", qint64(403)},
-                       {"Height", qint64(20)},
-                       {"LockLeft", false},
-                       {"LockTop", false},
-                       {"LockRight", true},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(21)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("YouTube comma tags - Choose 1 to 3 of them")},
-                       {"Visible", true},
-                       {"Bold", true},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(13)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtYouTubeRuda(winMain& window) {
-    AddNew<DesktopTextArea>(window, QStringLiteral("txtYouTubeRuda"));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtYouTubeRuda"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtYouTubeRuda"))
-        ->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopTextArea>(QStringLiteral("txtYouTubeRuda")),
-                   {
-                       {"Name", QStringLiteral("txtYouTubeRuda")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(472)},
-                       {"Top", qint64(434)},
-                       {"Width", qint64(462)},
-                       {"Height", qint64(292)},
-                       {"LockLeft", false},
-                       {"LockTop", false},
-                       {"LockRight", true},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(23)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"HideSelection", true},
-                       {"LineHeight", 0.0},
-                       {"LineSpacing", 1.0},
-                       {"Multiline", true},
-                       {"HasHorizontalScrollbar", false},
-                       {"HasVerticalScrollbar", true},
-                       {"AllowStyledText", false},
-                       {"Transparent", false},
-                       {"AllowFocusRing", false},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Underline", false},
-                       {"Text", QString()},
-                       {"AllowTabs", true},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", false},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                       {"UnicodeMode", qint64(1)},
-                   });
-}
-
-void Create_lblStatus(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblStatus"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblStatus"))->SetTextColor(Rgb(0x3A6B2B));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblStatus")),
-                   {
-                       {"Name", QStringLiteral("lblStatus")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(740)},
-                       {"Width", qint64(420)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", false},
-                       {"LockRight", true},
-                       {"LockBottom", true},
-                       {"TabIndex", qint64(24)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Ready for input")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtKeywords(winMain& window) {
-    AddNew<DesktopTextArea>(window, QStringLiteral("txtKeywords"));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtKeywords"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtKeywords"))->SetTextColor(Rgb(0x555555));
-    _SetProperties(window.ControlAs<DesktopTextArea>(QStringLiteral("txtKeywords")),
-                   {
-                       {"Name", QStringLiteral("txtKeywords")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(303)},
-                       {"Width", qint64(430)},
-                       {"Height", qint64(131)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(25)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", true},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"HideSelection", true},
-                       {"LineHeight", 0.0},
-                       {"LineSpacing", 1.0},
-                       {"Multiline", true},
-                       {"HasHorizontalScrollbar", false},
-                       {"HasVerticalScrollbar", true},
-                       {"AllowStyledText", true},
-                       {"Transparent", false},
-                       {"AllowFocusRing", true},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Underline", false},
-                       {"Text", QStringLiteral("Enter keywords, key phrase, and/or key line...")},
-                       {"AllowTabs", false},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", true},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                       {"UnicodeMode", qint64(1)},
-                   });
-    window.ControlAs<DesktopTextArea>(QStringLiteral("txtKeywords"))
-        ->MouseDown.Bind([&window](DesktopTextArea& area, int x, int y) {
-            return window.txtKeywords_MouseDown(area, x, y);
-        });
-}
-
-void Create_lbltitle(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lbltitle"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lbltitle"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lbltitle")),
-                   {
-                       {"Name", QStringLiteral("lbltitle")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(74)},
-                       {"Width", qint64(220)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(26)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Title")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_txtGenres(winMain& window) {
-    AddNew<DesktopTextField>(window, QStringLiteral("txtGenres"));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtGenres"))
-        ->SetBackgroundColor(Rgb(0xFFFFFF));
-    window.ControlAs<DesktopTextField>(QStringLiteral("txtGenres"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopTextField>(QStringLiteral("txtGenres")),
-                   {
-                       {"Name", QStringLiteral("txtGenres")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(468)},
-                       {"Width", qint64(430)},
-                       {"Height", qint64(26)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(27)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"HasBorder", true},
-                       {"Enabled", true},
-                       {"Format", QString()},
-                       {"Tooltip", QString()},
-                       {"Password", false},
-                       {"Transparent", false},
-                       {"AllowFocusRing", true},
-                       {"Visible", true},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(14)},
-                       {"FontUnit", quint8(0)},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"Hint", QStringLiteral("Genres...")},
-                       {"Text", QString()},
-                       {"AllowTabs", false},
-                       {"TextAlignment", qint64(0)},
-                       {"AllowSpellChecking", false},
-                       {"MaximumCharactersAllowed", qint64(0)},
-                       {"ValidationMask", QString()},
-                       {"ReadOnly", false},
-                   });
-}
-
-void Create_lblGenre(winMain& window) {
-    AddNew<DesktopLabel>(window, QStringLiteral("lblGenre"));
-    window.ControlAs<DesktopLabel>(QStringLiteral("lblGenre"))->SetTextColor(Rgb(0x000000));
-    _SetProperties(window.ControlAs<DesktopLabel>(QStringLiteral("lblGenre")),
-                   {
-                       {"Name", QStringLiteral("lblGenre")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(446)},
-                       {"Width", qint64(220)},
-                       {"Height", qint64(18)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabIndex", qint64(28)},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabStop", false},
-                       {"AllowAutoDeactivate", true},
-                       {"Enabled", true},
-                       {"Tooltip", QString()},
-                       {"Multiline", false},
-                       {"Selectable", false},
-                       {"TextAlignment", qint64(0)},
-                       {"Transparent", false},
-                       {"Text", QStringLiteral("Genre(s)")},
-                       {"Visible", true},
-                       {"Bold", false},
-                       {"Italic", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"Underline", false},
-                       {"FontSize", float(12)},
-                       {"FontUnit", quint8(0)},
-                   });
-}
-
-void Create_btnCopyTikTok(winMain& window) {
-    AddNew<DesktopCustomButton>(window, QStringLiteral("btnCopyTikTok"));
-    _SetProperties(window.ControlAs<DesktopCustomButton>(QStringLiteral("btnCopyTikTok")),
-                   {
-                       {"Name", QStringLiteral("btnCopyTikTok")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(890)},
-                       {"Top", qint64(68)},
-                       {"Width", qint64(70)},
-                       {"Height", qint64(22)},
-                       {"LockLeft", false},
-                       {"LockTop", true},
-                       {"LockRight", true},
-                       {"LockBottom", false},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabIndex", qint64(30)},
+                       {"TabIndex", p.tabIndex},
                        {"TabStop", false},
                        {"InitialParent", QString()},
                        {"Visible", true},
                        {"Tooltip", QString()},
                        {"Enabled", true},
-                       {"Caption", QStringLiteral("Copy")},
+                       {"Caption", TextOf(v.caption)},
                        {"AccessibilityLabel", QString()},
                        {"CaptionAlign", qint64(2)},
                        {"CaptionPlacement", qint64(0)},
@@ -1119,7 +477,7 @@ void Create_btnCopyTikTok(winMain& window) {
                        {"DBBackColor", QColor(255, 255, 255, 0)},
                        {"HasHoverColor", false},
                        {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(11)},
+                       {"FontSize", v.fontSize},
                        {"FontUnit", qint64(0)},
                        {"Bold", true},
                        {"Italic", false},
@@ -1134,16 +492,16 @@ void Create_btnCopyTikTok(winMain& window) {
                        {"AutoWidth", false},
                        {"FocusDrawingType", qint64(0)},
                        {"HasBorder", true},
-                       {"ButtonColor", Rgb(0xD9FFFF)},
+                       {"ButtonColor", Rgb(v.fillColor)},
                        {"DisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"ButtonDownColor", Rgb(0xD9FFFF)},
+                       {"ButtonDownColor", Rgb(v.fillColor)},
                        {"TextColor", Rgb(0x000000)},
                        {"DisabledTextColor", Rgb(0xE0E0E0)},
-                       {"SplitLineColor", Rgb(0x0000FF)},
+                       {"SplitLineColor", Rgb(v.lineColor)},
                        {"UseSystemFocusColor", true},
-                       {"FocusColor", Rgb(0xD9FFFF)},
-                       {"ButtonHoverColor", Rgb(0xD9FFFF)},
-                       {"BorderColor", Rgb(0x0000FF)},
+                       {"FocusColor", Rgb(v.fillColor)},
+                       {"ButtonHoverColor", Rgb(v.fillColor)},
+                       {"BorderColor", Rgb(v.lineColor)},
                        {"DisabledBorderColor", Rgb(0x000000)},
                        {"SeparateDarkModeStyle", false},
                        {"DMButtonColor", Rgb(0xF26B3A)},
@@ -1160,364 +518,43 @@ void Create_btnCopyTikTok(winMain& window) {
                        {"ButtonShape", qint64(0)},
                        {"ArcSize", 8.0},
                    });
-    window.ControlAs<DesktopCustomButton>(QStringLiteral("btnCopyTikTok"))
-        ->Pressed.Bind(
-            [&window](DesktopCustomButton& button) { window.btnCopyTikTok_Pressed(button); });
-}
-
-void Create_btnCopyYouTube(winMain& window) {
-    AddNew<DesktopCustomButton>(window, QStringLiteral("btnCopyYouTube"));
-    _SetProperties(window.ControlAs<DesktopCustomButton>(QStringLiteral("btnCopyYouTube")),
-                   {
-                       {"Name", QStringLiteral("btnCopyYouTube")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(890)},
-                       {"Top", qint64(408)},
-                       {"Width", qint64(70)},
-                       {"Height", qint64(22)},
-                       {"LockLeft", false},
-                       {"LockTop", true},
-                       {"LockRight", true},
-                       {"LockBottom", false},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabIndex", qint64(31)},
-                       {"TabStop", false},
-                       {"InitialParent", QString()},
-                       {"Visible", true},
-                       {"Tooltip", QString()},
-                       {"Enabled", true},
-                       {"Caption", QStringLiteral("Copy")},
-                       {"AccessibilityLabel", QString()},
-                       {"CaptionAlign", qint64(2)},
-                       {"CaptionPlacement", qint64(0)},
-                       {"CaptionDeltaX", qint64(0)},
-                       {"CaptionDeltaY", qint64(0)},
-                       {"IconAlign", qint64(2)},
-                       {"IconDeltaX", qint64(0)},
-                       {"IconDeltaY", qint64(0)},
-                       {"HasDBBackColor", false},
-                       {"DBBackColor", QColor(255, 255, 255, 0)},
-                       {"HasHoverColor", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(11)},
-                       {"FontUnit", qint64(0)},
-                       {"Bold", true},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"ButtonType", qint64(0)},
-                       {"AcceptFocus", false},
-                       {"ToolButton", false},
-                       {"DoubleBuffer", false},
-                       {"Value", false},
-                       {"MinWidth", qint64(0)},
-                       {"MaxWidth", qint64(0)},
-                       {"AutoWidth", false},
-                       {"FocusDrawingType", qint64(0)},
-                       {"HasBorder", true},
-                       {"ButtonColor", Rgb(0xD9FFFF)},
-                       {"DisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"ButtonDownColor", Rgb(0xD9FFFF)},
-                       {"TextColor", Rgb(0x000000)},
-                       {"DisabledTextColor", Rgb(0xE0E0E0)},
-                       {"SplitLineColor", Rgb(0x0000FF)},
-                       {"UseSystemFocusColor", true},
-                       {"FocusColor", Rgb(0xD9FFFF)},
-                       {"ButtonHoverColor", Rgb(0xD9FFFF)},
-                       {"BorderColor", Rgb(0x0000FF)},
-                       {"DisabledBorderColor", Rgb(0x000000)},
-                       {"SeparateDarkModeStyle", false},
-                       {"DMButtonColor", Rgb(0xF26B3A)},
-                       {"DMDisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"DMButtonDownColor", Rgb(0xF68962)},
-                       {"DMTextColor", Rgb(0xFFFFFF)},
-                       {"DMDisabledTextColor", Rgb(0xE0E0E0)},
-                       {"DMSplitLineColor", Rgb(0xDC6520)},
-                       {"DMUseSystemFocusColor", true},
-                       {"DMFocusColor", Rgb(0xFF2820)},
-                       {"DMButtonHoverColor", Rgb(0xF85C24)},
-                       {"DMBorderColor", Rgb(0x000000)},
-                       {"DMDisabledBorderColor", Rgb(0x000000)},
-                       {"ButtonShape", qint64(0)},
-                       {"ArcSize", 8.0},
-                   });
-    window.ControlAs<DesktopCustomButton>(QStringLiteral("btnCopyYouTube"))
-        ->Pressed.Bind(
-            [&window](DesktopCustomButton& button) { window.btnCopyYouTube_Pressed(button); });
-}
-
-void Create_btnGenerateAI(winMain& window) {
-    AddNew<DesktopCustomButton>(window, QStringLiteral("btnGenerateAI"));
-    _SetProperties(window.ControlAs<DesktopCustomButton>(QStringLiteral("btnGenerateAI")),
-                   {
-                       {"Name", QStringLiteral("btnGenerateAI")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(242)},
-                       {"Top", qint64(696)},
-                       {"Width", qint64(210)},
-                       {"Height", qint64(32)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabIndex", qint64(32)},
-                       {"TabStop", false},
-                       {"InitialParent", QString()},
-                       {"Visible", true},
-                       {"Tooltip", QString()},
-                       {"Enabled", true},
-                       {"Caption", QStringLiteral("AI boost")},
-                       {"AccessibilityLabel", QString()},
-                       {"CaptionAlign", qint64(2)},
-                       {"CaptionPlacement", qint64(0)},
-                       {"CaptionDeltaX", qint64(0)},
-                       {"CaptionDeltaY", qint64(0)},
-                       {"IconAlign", qint64(2)},
-                       {"IconDeltaX", qint64(0)},
-                       {"IconDeltaY", qint64(0)},
-                       {"HasDBBackColor", false},
-                       {"DBBackColor", QColor(255, 255, 255, 0)},
-                       {"HasHoverColor", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(12)},
-                       {"FontUnit", qint64(0)},
-                       {"Bold", true},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"ButtonType", qint64(0)},
-                       {"AcceptFocus", false},
-                       {"ToolButton", false},
-                       {"DoubleBuffer", false},
-                       {"Value", false},
-                       {"MinWidth", qint64(0)},
-                       {"MaxWidth", qint64(0)},
-                       {"AutoWidth", false},
-                       {"FocusDrawingType", qint64(0)},
-                       {"HasBorder", true},
-                       {"ButtonColor", Rgb(0xD9FFFF)},
-                       {"DisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"ButtonDownColor", Rgb(0xD9FFFF)},
-                       {"TextColor", Rgb(0x000000)},
-                       {"DisabledTextColor", Rgb(0xE0E0E0)},
-                       {"SplitLineColor", Rgb(0x0000FF)},
-                       {"UseSystemFocusColor", true},
-                       {"FocusColor", Rgb(0xD9FFFF)},
-                       {"ButtonHoverColor", Rgb(0xD9FFFF)},
-                       {"BorderColor", Rgb(0x0000FF)},
-                       {"DisabledBorderColor", Rgb(0x000000)},
-                       {"SeparateDarkModeStyle", false},
-                       {"DMButtonColor", Rgb(0xF26B3A)},
-                       {"DMDisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"DMButtonDownColor", Rgb(0xF68962)},
-                       {"DMTextColor", Rgb(0xFFFFFF)},
-                       {"DMDisabledTextColor", Rgb(0xE0E0E0)},
-                       {"DMSplitLineColor", Rgb(0xDC6520)},
-                       {"DMUseSystemFocusColor", true},
-                       {"DMFocusColor", Rgb(0xFF2820)},
-                       {"DMButtonHoverColor", Rgb(0xF85C24)},
-                       {"DMBorderColor", Rgb(0x000000)},
-                       {"DMDisabledBorderColor", Rgb(0x000000)},
-                       {"ButtonShape", qint64(0)},
-                       {"ArcSize", 8.0},
-                   });
-    window.ControlAs<DesktopCustomButton>(QStringLiteral("btnGenerateAI"))
-        ->Pressed.Bind(
-            [&window](DesktopCustomButton& button) { window.btnGenerateAI_Pressed(button); });
-}
-
-void Create_btnGenerateQuick(winMain& window) {
-    AddNew<DesktopCustomButton>(window, QStringLiteral("btnGenerateQuick"));
-    _SetProperties(window.ControlAs<DesktopCustomButton>(QStringLiteral("btnGenerateQuick")),
-                   {
-                       {"Name", QStringLiteral("btnGenerateQuick")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(20)},
-                       {"Top", qint64(696)},
-                       {"Width", qint64(210)},
-                       {"Height", qint64(32)},
-                       {"LockLeft", true},
-                       {"LockTop", true},
-                       {"LockRight", false},
-                       {"LockBottom", false},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabIndex", qint64(33)},
-                       {"TabStop", false},
-                       {"InitialParent", QString()},
-                       {"Visible", true},
-                       {"Tooltip", QString()},
-                       {"Enabled", true},
-                       {"Caption", QStringLiteral("Quick build hashtags + tags")},
-                       {"AccessibilityLabel", QString()},
-                       {"CaptionAlign", qint64(2)},
-                       {"CaptionPlacement", qint64(0)},
-                       {"CaptionDeltaX", qint64(0)},
-                       {"CaptionDeltaY", qint64(0)},
-                       {"IconAlign", qint64(2)},
-                       {"IconDeltaX", qint64(0)},
-                       {"IconDeltaY", qint64(0)},
-                       {"HasDBBackColor", false},
-                       {"DBBackColor", QColor(255, 255, 255, 0)},
-                       {"HasHoverColor", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(12)},
-                       {"FontUnit", qint64(0)},
-                       {"Bold", true},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"ButtonType", qint64(0)},
-                       {"AcceptFocus", false},
-                       {"ToolButton", false},
-                       {"DoubleBuffer", false},
-                       {"Value", false},
-                       {"MinWidth", qint64(0)},
-                       {"MaxWidth", qint64(0)},
-                       {"AutoWidth", false},
-                       {"FocusDrawingType", qint64(0)},
-                       {"HasBorder", true},
-                       {"ButtonColor", Rgb(0xD9FFFF)},
-                       {"DisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"ButtonDownColor", Rgb(0xD9FFFF)},
-                       {"TextColor", Rgb(0x000000)},
-                       {"DisabledTextColor", Rgb(0xE0E0E0)},
-                       {"SplitLineColor", Rgb(0x0000FF)},
-                       {"UseSystemFocusColor", true},
-                       {"FocusColor", Rgb(0xD9FFFF)},
-                       {"ButtonHoverColor", Rgb(0xD9FFFF)},
-                       {"BorderColor", Rgb(0x0000FF)},
-                       {"DisabledBorderColor", Rgb(0x000000)},
-                       {"SeparateDarkModeStyle", false},
-                       {"DMButtonColor", Rgb(0xF26B3A)},
-                       {"DMDisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"DMButtonDownColor", Rgb(0xF68962)},
-                       {"DMTextColor", Rgb(0xFFFFFF)},
-                       {"DMDisabledTextColor", Rgb(0xE0E0E0)},
-                       {"DMSplitLineColor", Rgb(0xDC6520)},
-                       {"DMUseSystemFocusColor", true},
-                       {"DMFocusColor", Rgb(0xFF2820)},
-                       {"DMButtonHoverColor", Rgb(0xF85C24)},
-                       {"DMBorderColor", Rgb(0x000000)},
-                       {"DMDisabledBorderColor", Rgb(0x000000)},
-                       {"ButtonShape", qint64(0)},
-                       {"ArcSize", 8.0},
-                   });
-    window.ControlAs<DesktopCustomButton>(QStringLiteral("btnGenerateQuick"))
-        ->Pressed.Bind(
-            [&window](DesktopCustomButton& button) { window.btnGenerateQuick_Pressed(button); });
-}
-
-void Create_btnSaveToFile(winMain& window) {
-    AddNew<DesktopCustomButton>(window, QStringLiteral("btnSaveToFile"));
-    _SetProperties(window.ControlAs<DesktopCustomButton>(QStringLiteral("btnSaveToFile")),
-                   {
-                       {"Name", QStringLiteral("btnSaveToFile")},
-                       {"Index", qint64(-2147483648)},
-                       {"Left", qint64(851)},
-                       {"Top", qint64(738)},
-                       {"Width", qint64(109)},
-                       {"Height", qint64(29)},
-                       {"LockLeft", false},
-                       {"LockTop", true},
-                       {"LockRight", true},
-                       {"LockBottom", false},
-                       {"TabPanelIndex", qint64(0)},
-                       {"TabIndex", qint64(34)},
-                       {"TabStop", false},
-                       {"InitialParent", QString()},
-                       {"Visible", true},
-                       {"Tooltip", QString()},
-                       {"Enabled", true},
-                       {"Caption", QStringLiteral("Save To File")},
-                       {"AccessibilityLabel", QString()},
-                       {"CaptionAlign", qint64(2)},
-                       {"CaptionPlacement", qint64(0)},
-                       {"CaptionDeltaX", qint64(0)},
-                       {"CaptionDeltaY", qint64(0)},
-                       {"IconAlign", qint64(2)},
-                       {"IconDeltaX", qint64(0)},
-                       {"IconDeltaY", qint64(0)},
-                       {"HasDBBackColor", false},
-                       {"DBBackColor", QColor(255, 255, 255, 0)},
-                       {"HasHoverColor", false},
-                       {"FontName", QStringLiteral("System")},
-                       {"FontSize", float(12)},
-                       {"FontUnit", qint64(0)},
-                       {"Bold", true},
-                       {"Italic", false},
-                       {"Underline", false},
-                       {"ButtonType", qint64(0)},
-                       {"AcceptFocus", false},
-                       {"ToolButton", false},
-                       {"DoubleBuffer", false},
-                       {"Value", false},
-                       {"MinWidth", qint64(0)},
-                       {"MaxWidth", qint64(0)},
-                       {"AutoWidth", false},
-                       {"FocusDrawingType", qint64(0)},
-                       {"HasBorder", true},
-                       {"ButtonColor", Rgb(0xD9FFD9)},
-                       {"DisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"ButtonDownColor", Rgb(0xD9FFD9)},
-                       {"TextColor", Rgb(0x000000)},
-                       {"DisabledTextColor", Rgb(0xE0E0E0)},
-                       {"SplitLineColor", Rgb(0x008000)},
-                       {"UseSystemFocusColor", true},
-                       {"FocusColor", Rgb(0xD9FFD9)},
-                       {"ButtonHoverColor", Rgb(0xD9FFD9)},
-                       {"BorderColor", Rgb(0x008000)},
-                       {"DisabledBorderColor", Rgb(0x000000)},
-                       {"SeparateDarkModeStyle", false},
-                       {"DMButtonColor", Rgb(0xF26B3A)},
-                       {"DMDisabledButtonColor", Rgb(0xB0B0B0)},
-                       {"DMButtonDownColor", Rgb(0xF68962)},
-                       {"DMTextColor", Rgb(0xFFFFFF)},
-                       {"DMDisabledTextColor", Rgb(0xE0E0E0)},
-                       {"DMSplitLineColor", Rgb(0xDC6520)},
-                       {"DMUseSystemFocusColor", true},
-                       {"DMFocusColor", Rgb(0xFF2820)},
-                       {"DMButtonHoverColor", Rgb(0xF85C24)},
-                       {"DMBorderColor", Rgb(0x000000)},
-                       {"DMDisabledBorderColor", Rgb(0x000000)},
-                       {"ButtonShape", qint64(0)},
-                       {"ArcSize", 8.0},
-                   });
-    window.ControlAs<DesktopCustomButton>(QStringLiteral("btnSaveToFile"))
-        ->Pressed.Bind(
-            [&window](DesktopCustomButton& button) { window.btnSaveToFile_Pressed(button); });
+    window.ControlAs<DesktopCustomButton>(name)->Pressed.Bind(
+        [&window, handler = v.pressed](DesktopCustomButton& button) { (window.*handler)(button); });
 }
 
 }  // namespace
 
 void winMain::_CreateControls0() {
     Create_Groq(*this);
-    Create_lblHeading(*this);
-    Create_lblSubheading(*this);
-    Create_lblVideoType(*this);
+    CreateLabel(*this, "lblHeading");
+    CreateLabel(*this, "lblSubheading");
+    CreateLabel(*this, "lblVideoType");
     Create_popupVideoType(*this);
-    Create_lblDescription(*this);
-    Create_txtDescription(*this);
-    Create_lblKeywords(*this);
-    Create_txtTitle(*this);
-    Create_lblMood(*this);
-    Create_txtMood(*this);
-    Create_lblAudience(*this);
-    Create_txtAudience(*this);
-    Create_lblCallToAction(*this);
-    Create_txtCallToAction(*this);
-    Create_chkIncludeHooks(*this);
-    Create_chkBoostCommunity(*this);
-    Create_lblTikTok(*this);
-    Create_txtTikTokHashtags(*this);
-    Create_lblYouTube(*this);
-    Create_txtYouTubeRuda(*this);
-    Create_lblStatus(*this);
-    Create_txtKeywords(*this);
-    Create_lbltitle(*this);
-    Create_txtGenres(*this);
-    Create_lblGenre(*this);
-    Create_btnCopyTikTok(*this);
-    Create_btnCopyYouTube(*this);
-    Create_btnGenerateAI(*this);
-    Create_btnGenerateQuick(*this);
+    CreateLabel(*this, "lblDescription");
+    CreateTextArea(*this, "txtDescription");
+    CreateLabel(*this, "lblKeywords");
+    CreateTextField(*this, "txtTitle");
+    CreateLabel(*this, "lblMood");
+    CreateTextField(*this, "txtMood");
+    CreateLabel(*this, "lblAudience");
+    CreateTextField(*this, "txtAudience");
+    CreateLabel(*this, "lblCallToAction");
+    CreateTextField(*this, "txtCallToAction");
+    CreateCheckBox(*this, "chkIncludeHooks");
+    CreateCheckBox(*this, "chkBoostCommunity");
+    CreateLabel(*this, "lblTikTok");
+    CreateTextArea(*this, "txtTikTokHashtags");
+    CreateLabel(*this, "lblYouTube");
+    CreateTextArea(*this, "txtYouTubeRuda");
+    CreateLabel(*this, "lblStatus");
+    CreateTextArea(*this, "txtKeywords");
+    CreateLabel(*this, "lbltitle");
+    CreateTextField(*this, "txtGenres");
+    CreateLabel(*this, "lblGenre");
+    CreateCustomButton(*this, "btnCopyTikTok");
+    CreateCustomButton(*this, "btnCopyYouTube");
+    CreateCustomButton(*this, "btnGenerateAI");
+    CreateCustomButton(*this, "btnGenerateQuick");
 }
 
-void winMain::_CreateControls1() { Create_btnSaveToFile(*this); }
+void winMain::_CreateControls1() { CreateCustomButton(*this, "btnSaveToFile"); }

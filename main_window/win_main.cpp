@@ -24,17 +24,6 @@ bool winMain::IsEventImplemented(const QString& eventName) {
 }
 
 ClassRecord winMain::BuildClassRecord() {
-    ClassRecord record;
-    record.Name = QString::fromLatin1(kClassName);
-    record.Base = QStringLiteral("DesktopWindow");
-    const char* inherited[] = {
-        "AcceptFileDrop", "AcceptPictureDrop", "AcceptRawDataDrop", "AcceptTextDrop",
-        "AddControl", "BitmapForCaching", "Close", "Constructor", "Control", "ControlAt",
-        "Controls", "DrawInto", "FocusNext", "FocusPrevious", "Hide", "LastControlIndex",
-        "Maximize", "Minimize", "Objects", "Refresh", "Refresh", "RemoveControl",
-        "RemoveControl", "Restore", "SetFocus", "Show", "ShowModal", "ShowPopover", "Window",
-        "_AddControl", "_AddMenuHandler", "_ControlByName", "_ControlByNameIndex",
-        "_DelayedPopupClose", "_DependencyList", "_Move", "_WindowContainerDeactivated", "__New"};
     const char* own[] = {
         "_Layout", "CreateControls", "_CreateControls0", "_CreateControls1", "Groq",
         "lblHeading", "lblSubheading", "lblVideoType", "popupVideoType", "lblDescription",
@@ -52,8 +41,9 @@ ClassRecord winMain::BuildClassRecord() {
         "FileMenu", "FileQuit", "AddMenuHandlers", "Event_Closing", "Event_Opening",
         "_HelpAbout_Action", "_HelpLicenseAgreement_Action", "_HelpUserDocumentation_Action",
         "SaveRudaFile"};
-    for (const char* name : inherited) record.Operations << QString::fromLatin1(name);
-    for (const char* name : own) record.Operations << QString::fromLatin1(name);
+    QStringList ownOperations;
+    for (const char* name : own) ownOperations << QString::fromLatin1(name);
+    ClassRecord record = SubclassRecord(QString::fromLatin1(kClassName), ownOperations);
     record.StateFields = {QStringLiteral("mAIRetryCount"),     QStringLiteral("mAwaitingAI"),
                           QStringLiteral("mCachedGroqKey"),    QStringLiteral("mIsBusy"),
                           QStringLiteral("mSelectedVideoType"), QStringLiteral("mVideoTypeKey")};

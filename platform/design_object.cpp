@@ -12,5 +12,17 @@ void DesignObject::SetSetting(const QString& name, const Value& value) {
 
 void _SetProperties(DesignObject* object, DesignerSettings settings) {
     if (!object) throw NilObjectException(QStringLiteral("No object to apply settings to"));
-    for (const auto& [name, value] : settings) object->SetSetting(QString::fromLatin1(name), value);
+    object->mInBatch = true;
+    try {
+        for (const auto& [name, value] : settings) {
+            object->SetSetting(QString::fromLatin1(name), value);
+        }
+    } catch (...) {
+        // The settings before the failing one stay applied.
+        object->mInBatch = false;
+        object->EndSettings();
+        throw;
+    }
+    object->mInBatch = false;
+    object->EndSettings();
 }

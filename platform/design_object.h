@@ -24,9 +24,16 @@ public:
 protected:
     // Returns false for a name the class does not know.
     virtual bool ApplySetting(const QString& name, const Value& value) = 0;
+    // Runs once after a batch of settings, so work that several settings share (a font, a
+    // size) is done once instead of after each of them.
+    virtual void EndSettings() {}
+    bool InSettingsBatch() const { return mInBatch; }
 
 private:
+    friend void _SetProperties(DesignObject* object,
+                               std::initializer_list<std::pair<const char*, Value>> settings);
     QHash<QString, Value> mSettings;
+    bool mInBatch = false;
 };
 
 using DesignerSettings = std::initializer_list<std::pair<const char*, Value>>;

@@ -32,8 +32,17 @@ void DesktopControl::SetBackgroundColor(const QColor& color) {
 
 bool DesktopControl::HasSharedSetting(const QString&) const { return true; }
 
+void DesktopControl::EndSettings() {
+    if (mFontPending) {
+        mFontPending = false;
+        mWidget->setFont(mFont);
+    }
+}
+
 void DesktopControl::ApplyFont(const QString& name, const Value& value) {
-    QFont font = mWidget->font();
+    // Font settings come five in a row: within a batch the font is set once, at its end.
+    QFont& font = mFont;
+    if (!mFontPending) font = mWidget->font();
     if (name == QLatin1String("FontName")) {
         const QString family = value.toString();
         // "System" is the platform's user-interface font.
@@ -50,7 +59,8 @@ void DesktopControl::ApplyFont(const QString& name, const Value& value) {
     } else if (name == QLatin1String("Underline")) {
         font.setUnderline(value.toBool());
     }
-    mWidget->setFont(font);
+    mFontPending = true;
+    if (!InSettingsBatch()) EndSettings();
 }
 
 bool DesktopControl::ApplySetting(const QString& name, const Value& value) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 
 #include "platform/design_object.h"
@@ -30,6 +31,8 @@ protected:
     // The settings a control kind lacks (a custom-drawn button has no Transparent, say).
     virtual bool HasSharedSetting(const QString& name) const;
 
+    void EndSettings() override;
+
     // Sets one colour role in every colour group, so the system appearance cannot change it.
     void SetPaletteColor(int role, const QColor& color);
 
@@ -38,6 +41,8 @@ private:
 
     QWidget* mWidget;
     QRect mGeometry;
+    QFont mFont;
+    bool mFontPending = false;
     QColor mTextColor;
     QColor mBackgroundColor;
 };

@@ -25,6 +25,61 @@ DesktopWindow::DesktopWindow(const QString& className)
 
 DesktopWindow::~DesktopWindow() = default;
 
+QStringList DesktopWindow::InheritedOperations() {
+    static const char* const kOperations[] = {
+        "AcceptFileDrop",
+        "AcceptPictureDrop",
+        "AcceptRawDataDrop",
+        "AcceptTextDrop",
+        "AddControl",
+        "BitmapForCaching",
+        "Close",
+        "Constructor",
+        "Control",
+        "ControlAt",
+        "Controls",
+        "DrawInto",
+        "FocusNext",
+        "FocusPrevious",
+        "Hide",
+        "LastControlIndex",
+        "Maximize",
+        "Minimize",
+        "Objects",
+        "Refresh",
+        "Refresh",
+        "RemoveControl",
+        "RemoveControl",
+        "Restore",
+        "SetFocus",
+        "Show",
+        "ShowModal",
+        "ShowPopover",
+        "Window",
+        "_AddControl",
+        "_AddMenuHandler",
+        "_ControlByName",
+        "_ControlByNameIndex",
+        "_DelayedPopupClose",
+        "_DependencyList",
+        "_Move",
+        "_WindowContainerDeactivated",
+        "__New",
+    };
+    QStringList operations;
+    for (const char* name : kOperations) operations << QString::fromLatin1(name);
+    return operations;
+}
+
+ClassRecord DesktopWindow::SubclassRecord(const QString& className,
+                                          const QStringList& ownOperations) {
+    ClassRecord record;
+    record.Name = className;
+    record.Base = QStringLiteral("DesktopWindow");
+    record.Operations = InheritedOperations() + ownOperations;
+    return record;
+}
+
 void DesktopWindow::Constructor() {
     _Layout();
     CreateControls();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/class_record.h"
 #include "platform/design_object.h"
 #include "platform/exceptions.h"
 
@@ -21,6 +22,13 @@ public:
     explicit DesktopWindow(const QString& className);
     ~DesktopWindow() override;
     QString ClassName() const override { return mClassName; }
+
+    // The operations every window class inherits from this class, in table order; Refresh and
+    // RemoveControl stand twice, once for each of their overloads.
+    static QStringList InheritedOperations();
+    // The start of a window class's record: its name, this class as its base, and its
+    // operation table, the inherited operations first and then the class's own ones.
+    static ClassRecord SubclassRecord(const QString& className, const QStringList& ownOperations);
 
     // Builds the window: _Layout, CreateControls, AddMenuHandlers, then Opening; shows it when
     // its Visible setting is on. Exceptions pass to the caller.
