@@ -9,25 +9,22 @@ bool DesktopControl::Enabled() const { return mWidget->isEnabled(); }
 
 void DesktopControl::SetEnabled(bool enabled) { mWidget->setEnabled(enabled); }
 
-void DesktopControl::SetPaletteColor(int role, const QColor& color) {
+void DesktopControl::SetPaletteColor(std::initializer_list<int> roles, const QColor& color) {
     QPalette palette = mWidget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, static_cast<QPalette::ColorRole>(role), color);
+        for (int role : roles) palette.setColor(group, static_cast<QPalette::ColorRole>(role), color);
     }
     mWidget->setPalette(palette);
 }
 
 void DesktopControl::SetTextColor(const QColor& color) {
     mTextColor = color;
-    SetPaletteColor(QPalette::WindowText, color);
-    SetPaletteColor(QPalette::Text, color);
-    SetPaletteColor(QPalette::ButtonText, color);
+    SetPaletteColor({QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color);
 }
 
 void DesktopControl::SetBackgroundColor(const QColor& color) {
     mBackgroundColor = color;
-    SetPaletteColor(QPalette::Base, color);
-    SetPaletteColor(QPalette::Window, color);
+    SetPaletteColor({QPalette::Base, QPalette::Window}, color);
 }
 
 bool DesktopControl::HasSharedSetting(const QString&) const { return true; }

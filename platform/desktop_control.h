@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <initializer_list>
 
 #include "platform/design_object.h"
 
@@ -33,8 +34,8 @@ protected:
 
     void EndSettings() override;
 
-    // Sets one colour role in every colour group, so the system appearance cannot change it.
-    void SetPaletteColor(int role, const QColor& color);
+    // Sets colour roles in every colour group, so the system appearance cannot change them.
+    void SetPaletteColor(std::initializer_list<int> roles, const QColor& color);
 
 private:
     void ApplyFont(const QString& name, const Value& value);

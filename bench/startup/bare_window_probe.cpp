@@ -1,5 +1,5 @@
-// The floor: a bare Qt window with the main window's widgets (15 labels, 5 line edits,
-// 4 text edits, a combo box, 2 check boxes, 5 buttons, a network manager) and a
+// The floor: a bare Qt window with the main window's widgets and fonts (15 labels, 5 line
+// edits, 4 text edits, a combo box, 2 check boxes, 5 buttons, a network manager) and a
 // three-menu bar, quitting as soon as it has been shown.
 #include <QApplication>
 #include <QCheckBox>
@@ -38,14 +38,42 @@ int main(int argc, char** argv) {
     help->addAction(QStringLiteral("License Agreement"));
 
     new QNetworkAccessManager(&window);
+    // The same fonts as the main window's widgets, so both load the same faces.
+    auto font = [](QWidget* widget, int pixels, bool bold) {
+        QFont f = widget->font();
+        f.setPixelSize(pixels);
+        f.setBold(bold);
+        widget->setFont(f);
+    };
     int y = 0;
-    for (int i = 0; i < 15; ++i) (new QLabel(QStringLiteral("Label"), content))->move(20, y += 10);
-    for (int i = 0; i < 5; ++i) (new QLineEdit(content))->move(20, y += 10);
-    for (int i = 0; i < 4; ++i) (new QTextEdit(content))->setGeometry(468, y += 10, 200, 100);
+    for (int i = 0; i < 15; ++i) {
+        auto* label = new QLabel(QStringLiteral("Label"), content);
+        label->move(20, y += 10);
+        font(label, i == 0 ? 20 : i < 3 ? 13 : 12, i < 3);
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto* field = new QLineEdit(content);
+        field->move(20, y += 10);
+        font(field, 14, false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* area = new QTextEdit(content);
+        area->setGeometry(468, y += 10, 200, 100);
+        font(area, 14, false);
+    }
     auto* combo = new QComboBox(content);
     combo->addItems({QStringLiteral("Music Track"), QStringLiteral("Music Video"), QStringLiteral("Other Video")});
-    for (int i = 0; i < 2; ++i) (new QCheckBox(QStringLiteral("Option"), content))->move(20, y += 10);
-    for (int i = 0; i < 5; ++i) (new QPushButton(QStringLiteral("Button"), content))->move(200, y += 10);
+    font(combo, 12, false);
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new QCheckBox(QStringLiteral("Option"), content);
+        box->move(20, y += 10);
+        font(box, 12, false);
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new QPushButton(QStringLiteral("Button"), content);
+        button->move(200, y += 10);
+        font(button, i < 2 ? 11 : 12, true);
+    }
 
     window.show();
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
