@@ -16,6 +16,7 @@ class TestJSONItem : public QObject {
     void Malformed();
     void NestingLimitIsExact();
     void InvalidUTF8NeverCrashes();
+    void LoneSurrogatesBecomeValidText();
     void Doubles_data();
     void Doubles();
     void ReadsByName();
@@ -49,6 +50,19 @@ void TestJSONItem::RoundTrip_data() {
     QTest::newRow("surrogate pair escape") << R"(["\ud83d\ude00"])" << QString::fromUtf8("[\"😀\"]");
     QTest::newRow("repeated name keeps its place, takes the last value") << R"({"a":1,"b":2,"a":3})"
                                                                          << R"({"a":3,"b":2})";
+    QTest::newRow("backslash right before the closing quote") << R"(["a\\","\\"])"
+                                                              << R"(["a\\","\\"])";
+    // Rare forms the quick reader leaves to the library. The tiny number sends the first
+    // reading of the U+FEFF row there; its written form comes back through the quick reader.
+    QTest::newRow("text and names starting with U+FEFF keep it")
+        << QStringLiteral("{\"\uFEFFk\":\"\uFEFFx\",\"k\":1e-400}")
+        << QStringLiteral("{\"\uFEFFk\":\"\uFEFFx\",\"k\":0.0}");
+    QTest::newRow("byte-order mark before the value") << QStringLiteral("\uFEFF[1]") << "[1]";
+    QTest::newRow("number too small for a double becomes zero") << "[1e-400]"
+                                                                << "[0.0]";
+    QTest::newRow("number with more digits than a double holds")
+        << "[0.1000000000000000000000000000000000000000000000000000000000000000001]"
+        << "[0.1]";
     QTest::newRow("empty containers") << "[{},[],\"\"]"
                                       << "[{},[],\"\"]";
     QTest::newRow("chat history")
@@ -119,6 +133,17 @@ void TestJSONItem::InvalidUTF8NeverCrashes() {
     const QString text = item.Value(QStringLiteral("t")).toString();
     QVERIFY(text.startsWith(QLatin1Char('a')) && text.endsWith(QLatin1Char('z')));
     QVERIFY(text.contains(QChar(QChar::ReplacementCharacter)));
+}
+
+void TestJSONItem::LoneSurrogatesBecomeValidText() {
+    // Half of a surrogate pair in raw text cannot be stored as it is; the rest of the text is.
+    for (const QChar half : {QChar(0xD800), QChar(0xDC00)}) {
+        const QString input = QStringLiteral("{\"t\":\"a") + half + QStringLiteral("b\"}");
+        const QString text = JSONItem::Parse(input).Value(QStringLiteral("t")).toString();
+        QCOMPARE(text.size(), 3);
+        QVERIFY(text.startsWith(QLatin1Char('a')) && text.endsWith(QLatin1Char('b')));
+        QVERIFY(!text.at(1).isSurrogate());
+    }
 }
 
 void TestJSONItem::Doubles_data() {

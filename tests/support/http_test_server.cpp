@@ -1,11 +1,15 @@
 #include "http_test_server.h"
 
 #include <QHostAddress>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 
 namespace {
 
@@ -72,14 +76,49 @@ bool RecordedRequest::HasHeader(const QByteArray& name) const {
     return false;
 }
 
-struct HttpTestServer::Connection {
-    QTcpSocket* socket = nullptr;
-    QByteArray buffer;
-    bool answered = false;
+// What the test's thread and the server's thread both use; every member is read and written
+// under the lock.
+struct HttpTestServer::Shared {
+    mutable QMutex lock;
+    QList<ScriptedReply> queue;
+    QList<RecordedRequest> requests;
+    int connections = 0;
+
+    void CountConnection() {
+        QMutexLocker locker(&lock);
+        ++connections;
+    }
 };
 
-HttpTestServer::HttpTestServer(Mode mode, QObject* parent) : QObject(parent), mMode(mode) {
-    if (mode == Mode::Tls) {
+// Owns the listening socket and every connection; all of its work runs on the server's thread.
+class HttpTestServer::Worker : public QObject {
+  public:
+    Worker(Mode mode, std::shared_ptr<Shared> shared, HttpTestServer* owner)
+        : mMode(mode), mShared(std::move(shared)), mOwner(owner) {}
+
+    void Listen();
+    void Stop() { mServer.reset(); }  // the accepted sockets are its children
+    bool IsListening() const { return mServer && mServer->isListening(); }
+    quint16 Port() const { return mServer ? mServer->serverPort() : 0; }
+
+  private:
+    struct Connection {
+        QTcpSocket* socket = nullptr;
+        QByteArray buffer;
+        bool answered = false;
+    };
+    void Accept();
+    void Read(Connection& connection);
+    void Answer(QTcpSocket* socket, const ScriptedReply& reply);
+
+    Mode mMode;
+    std::shared_ptr<Shared> mShared;
+    HttpTestServer* mOwner;
+    std::unique_ptr<QTcpServer> mServer;
+};
+
+void HttpTestServer::Worker::Listen() {
+    if (mMode == Mode::Tls) {
         auto server = std::make_unique<QSslServer>();
         QSslConfiguration config = QSslConfiguration::defaultConfiguration();
         config.setLocalCertificate(Certificate());
@@ -87,54 +126,21 @@ HttpTestServer::HttpTestServer(Mode mode, QObject* parent) : QObject(parent), mM
         config.setPeerVerifyMode(QSslSocket::VerifyNone);
         server->setSslConfiguration(config);
         connect(server.get(), &QSslServer::startedEncryptionHandshake, this,
-                [this] { ++mConnections; });
+                [this] { mShared->CountConnection(); });
         mServer = std::move(server);
     } else {
         mServer = std::make_unique<QTcpServer>();
-        connect(mServer.get(), &QTcpServer::newConnection, this, [this] { ++mConnections; });
+        connect(mServer.get(), &QTcpServer::newConnection, this,
+                [this] { mShared->CountConnection(); });
     }
-    connect(mServer.get(), &QTcpServer::pendingConnectionAvailable, this, &HttpTestServer::Accept);
+    connect(mServer.get(), &QTcpServer::pendingConnectionAvailable, this, &Worker::Accept);
     mServer->listen(QHostAddress::LocalHost);
 }
 
-HttpTestServer::~HttpTestServer() = default;
-
-bool HttpTestServer::IsListening() const { return mServer->isListening(); }
-
-quint16 HttpTestServer::Port() const { return mServer->serverPort(); }
-
-QString HttpTestServer::URL() const {
-    return QStringLiteral("%1://127.0.0.1:%2")
-        .arg(mMode == Mode::Tls ? QStringLiteral("https") : QStringLiteral("http"))
-        .arg(Port());
-}
-
-void HttpTestServer::Enqueue(const ScriptedReply& reply) { mQueue.append(reply); }
-
-void HttpTestServer::Enqueue(int status, const QByteArray& body, const HttpHeaders& headers) {
-    Enqueue(ScriptedReply{status, body, headers, false});
-}
-
-void HttpTestServer::EnqueueNeverAnswer() { Enqueue(ScriptedReply{0, {}, {}, true}); }
-
-RecordedRequest HttpTestServer::LastRequest() const {
-    return mRequests.isEmpty() ? RecordedRequest{} : mRequests.last();
-}
-
-QSslCertificate HttpTestServer::Certificate() {
-    return QSslCertificate(QByteArray(kCertificate), QSsl::Pem);
-}
-
-quint16 HttpTestServer::UnusedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
-void HttpTestServer::Accept() {
+void HttpTestServer::Worker::Accept() {
     while (QTcpSocket* socket = mServer->nextPendingConnection()) {
+        // Replies go out in one write; nothing is held back waiting for an acknowledgement.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto connection = std::make_shared<Connection>();
         connection->socket = socket;
         connect(socket, &QTcpSocket::readyRead, this, [this, connection] { Read(*connection); });
@@ -143,7 +149,7 @@ void HttpTestServer::Accept() {
     }
 }
 
-void HttpTestServer::Read(Connection& connection) {
+void HttpTestServer::Worker::Read(Connection& connection) {
     connection.buffer += connection.socket->readAll();
     if (connection.answered) return;
     const qsizetype headerEnd = connection.buffer.indexOf("\r\n\r\n");
@@ -172,14 +178,22 @@ void HttpTestServer::Read(Connection& connection) {
     request.Body = connection.buffer.mid(headerEnd + 4, length);
 
     connection.answered = true;
-    mRequests.append(request);
-    const ScriptedReply reply =
-        mQueue.isEmpty() ? ScriptedReply{500, "no scripted reply", {}, false} : mQueue.takeFirst();
+    ScriptedReply reply;
+    {
+        QMutexLocker locker(&mShared->lock);
+        mShared->requests.append(request);
+        reply = mShared->queue.isEmpty() ? ScriptedReply{500, "no scripted reply", {}, false}
+                                         : mShared->queue.takeFirst();
+    }
+    // Posted before the reply is written, so the test's thread sees the signal before the
+    // client's reply event, which is posted to the same thread later.
+    HttpTestServer* owner = mOwner;
+    QMetaObject::invokeMethod(
+        owner, [owner] { emit owner->RequestReceived(); }, Qt::QueuedConnection);
     if (!reply.NeverAnswer) Answer(connection.socket, reply);
-    emit RequestReceived();
 }
 
-void HttpTestServer::Answer(QTcpSocket* socket, const ScriptedReply& reply) {
+void HttpTestServer::Worker::Answer(QTcpSocket* socket, const ScriptedReply& reply) {
     QByteArray out =
         "HTTP/1.1 " + QByteArray::number(reply.Status) + ' ' + ReasonPhrase(reply.Status) + "\r\n";
     bool hasType = false;
@@ -192,5 +206,88 @@ void HttpTestServer::Answer(QTcpSocket* socket, const ScriptedReply& reply) {
     out += "Connection: close\r\n\r\n";
     out += reply.Body;
     socket->write(out);
+    // Hand the bytes to the system now rather than on the next turn of the event loop.
+    socket->flush();
     socket->disconnectFromHost();
+}
+
+HttpTestServer::HttpTestServer(Mode mode, QObject* parent)
+    : QObject(parent),
+      mMode(mode),
+      mShared(std::make_shared<Shared>()),
+      mThread(std::make_unique<QThread>()) {
+    mThread->setObjectName(QStringLiteral("HttpTestServer"));
+    mWorker = new Worker(mode, mShared, this);
+    mWorker->moveToThread(mThread.get());
+    mThread->start();
+    QMetaObject::invokeMethod(
+        mWorker,
+        [this] {
+            mWorker->Listen();
+            mListening = mWorker->IsListening();
+            mPort = mWorker->Port();
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+HttpTestServer::~HttpTestServer() {
+    // Connections still open (a reply never sent) are closed with the listening socket.
+    QMetaObject::invokeMethod(
+        mWorker, [this] { mWorker->Stop(); }, Qt::BlockingQueuedConnection);
+    mThread->quit();
+    mThread->wait();
+    delete mWorker;
+}
+
+bool HttpTestServer::IsListening() const { return mListening; }
+
+quint16 HttpTestServer::Port() const { return mPort; }
+
+QString HttpTestServer::URL() const {
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(mMode == Mode::Tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(Port());
+}
+
+void HttpTestServer::Enqueue(const ScriptedReply& reply) {
+    QMutexLocker locker(&mShared->lock);
+    mShared->queue.append(reply);
+}
+
+void HttpTestServer::Enqueue(int status, const QByteArray& body, const HttpHeaders& headers) {
+    Enqueue(ScriptedReply{status, body, headers, false});
+}
+
+void HttpTestServer::EnqueueNeverAnswer() { Enqueue(ScriptedReply{0, {}, {}, true}); }
+
+QList<RecordedRequest> HttpTestServer::Requests() const {
+    QMutexLocker locker(&mShared->lock);
+    return mShared->requests;
+}
+
+int HttpTestServer::RequestCount() const {
+    QMutexLocker locker(&mShared->lock);
+    return int(mShared->requests.size());
+}
+
+RecordedRequest HttpTestServer::LastRequest() const {
+    QMutexLocker locker(&mShared->lock);
+    return mShared->requests.isEmpty() ? RecordedRequest{} : mShared->requests.last();
+}
+
+int HttpTestServer::ConnectionCount() const {
+    QMutexLocker locker(&mShared->lock);
+    return mShared->connections;
+}
+
+QSslCertificate HttpTestServer::Certificate() {
+    return QSslCertificate(QByteArray(kCertificate), QSsl::Pem);
+}
+
+quint16 HttpTestServer::UnusedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
 }

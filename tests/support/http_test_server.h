@@ -1,6 +1,11 @@
 // A scripted HTTP server on 127.0.0.1 for tests: queued replies go out in order, and every
 // request that arrives is recorded. The TLS variant serves a self-signed certificate that no
 // client trusts, to check that untrusted peers are refused.
+//
+// The sockets are served on a thread of their own, so a reply goes out at once even while the
+// test's thread sleeps between polls (QTest::qWait, qWaitFor and QTRY_* sleep in steps of up to
+// 10 ms without running the event loop). RequestReceived is still emitted on the thread that
+// made the server, before the client can see the reply.
 #pragma once
 
 #include <QByteArray>
@@ -9,10 +14,9 @@
 #include <QPair>
 #include <QSslCertificate>
 #include <QString>
-#include <QTcpServer>
 #include <memory>
 
-class QTcpSocket;
+class QThread;
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
@@ -54,11 +58,11 @@ class HttpTestServer : public QObject {
     void Enqueue(int status, const QByteArray& body, const HttpHeaders& headers = {});
     void EnqueueNeverAnswer();
 
-    QList<RecordedRequest> Requests() const { return mRequests; }
-    int RequestCount() const { return int(mRequests.size()); }
+    QList<RecordedRequest> Requests() const;
+    int RequestCount() const;
     RecordedRequest LastRequest() const;
     // Connections accepted, also those whose TLS handshake then failed.
-    int ConnectionCount() const { return mConnections; }
+    int ConnectionCount() const;
 
     // The certificate the TLS variant serves, for a test that checks the server itself.
     static QSslCertificate Certificate();
@@ -70,14 +74,13 @@ class HttpTestServer : public QObject {
     void RequestReceived();
 
   private:
-    struct Connection;
-    void Accept();
-    void Read(Connection& connection);
-    void Answer(QTcpSocket* socket, const ScriptedReply& reply);
+    struct Shared;
+    class Worker;
 
     Mode mMode;
-    std::unique_ptr<QTcpServer> mServer;
-    QList<ScriptedReply> mQueue;
-    QList<RecordedRequest> mRequests;
-    int mConnections = 0;
+    std::shared_ptr<Shared> mShared;  // the script and the record, also used by the worker
+    std::unique_ptr<QThread> mThread;
+    Worker* mWorker = nullptr;  // lives on mThread
+    bool mListening = false;
+    quint16 mPort = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/desktop_label.h"
 #include "platform/desktop_text_area.h"
 #include "platform/desktop_text_field.h"
+#include "support/chat_replies.h"
 #include "support/http_test_server.h"
 #include "support/recording_services.h"
 
@@ -22,52 +23,11 @@ const QString kNoKey =
     QStringLiteral("Add your AI service API key to Groq Key.txt or in the inspector.");
 const QString kUnreachable = QStringLiteral("Unable to reach AI service: ");
 
-QStringList Numbered(const QString& stem, int count) {
-    QStringList values;
-    for (int i = 1; i <= count; ++i) values << stem + QString::number(i);
-    return values;
-}
-
-QString Answer(const QString& hook, const QStringList& tiktok, const QStringList& youtube) {
-    JSONItem answer = JSONItem::NewObject();
-    answer.SetValue(QStringLiteral("hook"), hook);
-    JSONItem tt = JSONItem::NewArray(), yt = JSONItem::NewArray();
-    for (const QString& tag : tiktok) tt.Add(tag);
-    for (const QString& tag : youtube) yt.Add(tag);
-    answer.SetValue(QStringLiteral("tiktok"), QVariant::fromValue(tt));
-    answer.SetValue(QStringLiteral("youtube"), QVariant::fromValue(yt));
-    return answer.ToString();
-}
-
 const QString kValid = Answer(kHook, Numbered("#night", 16), Numbered("night drive ", 20));
 // Too few hashtags: refused by the TikTok count rule.
 const QString kInvalid = Answer(kHook, Numbered("#night", 3), Numbered("night drive ", 20));
 const QString kCountSentence =
     QStringLiteral("TikTok output must contain 14 to 20 hashtags after the blank line.");
-
-// A chat completion whose assistant message carries the given "content" value (and more).
-QByteArray Completion(const Value& content, const QString& reasoning = QString()) {
-    JSONItem message = JSONItem::NewObject();
-    message.SetValue(QStringLiteral("role"), QStringLiteral("assistant"));
-    message.SetValue(QStringLiteral("content"), content);
-    if (!reasoning.isNull()) message.SetValue(QStringLiteral("reasoning"), reasoning);
-    JSONItem choice = JSONItem::NewObject();
-    choice.SetValue(QStringLiteral("index"), 0);
-    choice.SetValue(QStringLiteral("message"), QVariant::fromValue(message));
-    choice.SetValue(QStringLiteral("finish_reason"), QStringLiteral("stop"));
-    JSONItem choices = JSONItem::NewArray();
-    choices.Add(QVariant::fromValue(choice));
-    JSONItem usage = JSONItem::NewObject();
-    usage.SetValue(QStringLiteral("total_tokens"), 99);
-    JSONItem body = JSONItem::NewObject();
-    body.SetValue(QStringLiteral("id"), QStringLiteral("chatcmpl-1"));
-    body.SetValue(QStringLiteral("object"), QStringLiteral("chat.completion"));
-    body.SetValue(QStringLiteral("choices"), QVariant::fromValue(choices));
-    body.SetValue(QStringLiteral("usage"), QVariant::fromValue(usage));
-    return body.ToString().toUtf8();
-}
-
-QByteArray Completion(const QString& content) { return Completion(Value(content)); }
 
 // The prompt lines of one recorded request, after checking it carries exactly the system
 // message and the prompt.
