@@ -19,6 +19,12 @@ class TagIndex {
 
     qsizetype Count() const { return mList.size(); }
 
+    // Room for that many more entries, so a long list is not rehashed and regrown as it fills.
+    void Reserve(qsizetype more) {
+        mKeys.reserve(mKeys.size() + more);
+        mList.reserve(mList.size() + more);
+    }
+
   private:
     TagList& mList;
     QSet<QString> mKeys;

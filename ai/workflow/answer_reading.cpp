@@ -34,6 +34,7 @@ bool ReadList(const JSONItem& answer, const QString& name, TagIndex& tags) {
     if (list.IsObject() && list.Count() == 0) return true;
     if (!list.IsArray()) return false;
     const int count = list.Count();
+    tags.Reserve(count);
     for (int i = 0; i < count; ++i) {
         QString text;
         if (!ValueText(list.ValueAt(i), text)) return false;

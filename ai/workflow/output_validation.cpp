@@ -15,8 +15,19 @@ constexpr qsizetype kMinHookLength = 8;
 
 // Once a list is past its upper bound the count rule fails whatever follows, so it need not
 // grow further; every piece is still checked, as a bad piece outranks a bad count.
-void Collect(TagList& distinct, const QString& piece, qsizetype upperBound) {
-    if (distinct.size() <= upperBound) winMain::AddUnique(distinct, piece);
+void Collect(TagList& distinct, QStringView piece, qsizetype upperBound) {
+    if (distinct.size() <= upperBound) winMain::AddUnique(distinct, piece.toString());
+}
+
+// Whether CleanToken would keep anything (an ASCII letter or digit), without building the
+// cleaned text for every one of a long reply's hashtags.
+bool HasTokenCharacter(QStringView text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z'))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -41,14 +52,15 @@ bool winMain::ValidateTikTokBlock(const QString& block, QString& reason) {
         return false;
     }
     TagList distinct;
-    for (const QString& raw : tags.split(QLatin1Char(' '))) {
-        const QString piece = TrimBlank(raw);
+    // Pieces are views: a reply may hold thousands of them, and few are ever kept.
+    for (const QStringView raw : QStringView(tags).tokenize(u' ')) {
+        const QStringView piece = TrimBlank(raw);
         if (piece.isEmpty()) continue;
-        if (!piece.startsWith(QLatin1Char('#'))) {
+        if (!piece.startsWith(u'#')) {
             reason = QStringLiteral("TikTok tags must all begin with #.");
             return false;
         }
-        if (CleanToken(piece.mid(1)).isEmpty()) {
+        if (!HasTokenCharacter(piece.mid(1))) {
             reason = QStringLiteral("TikTok hashtags contain invalid characters.");
             return false;
         }
@@ -74,10 +86,10 @@ bool winMain::ValidateYouTubeBlock(const QString& block, QString& reason) {
         return false;
     }
     TagList distinct;
-    for (const QString& raw : tags.split(QLatin1Char(','))) {
-        const QString piece = TrimBlank(raw);
+    for (const QStringView raw : QStringView(tags).tokenize(u',')) {
+        const QStringView piece = TrimBlank(raw);
         if (piece.isEmpty()) continue;
-        if (piece.contains(QLatin1Char('#'))) {
+        if (piece.contains(u'#')) {
             reason = QStringLiteral("YouTube tags cannot contain # characters.");
             return false;
         }

@@ -1,6 +1,7 @@
 // Turning what the service sends back into text: the content of an assistant message, and the
 // answer object inside free text.
 #include <QList>
+#include <QStringMatcher>
 
 #include "ai/workflow/workflow_text.h"
 #include "main_window/win_main.h"
@@ -24,8 +25,11 @@ QString MemberText(const Value& value) {
 }
 
 bool ContainsAnswerWord(QStringView candidate) {
-    return candidate.contains(u"tiktok", Qt::CaseInsensitive) ||
-           candidate.contains(u"youtube", Qt::CaseInsensitive);
+    // Built once: a case-blind contains() sets up its search tables on every call, and the
+    // prose before an answer may hold thousands of brace pairs to check.
+    static const QStringMatcher tiktok(u"tiktok", Qt::CaseInsensitive);
+    static const QStringMatcher youtube(u"youtube", Qt::CaseInsensitive);
+    return tiktok.indexIn(candidate) >= 0 || youtube.indexIn(candidate) >= 0;
 }
 
 }  // namespace

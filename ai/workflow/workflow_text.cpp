@@ -3,6 +3,8 @@
 namespace WorkflowText {
 
 QString ReplaceLineEndings(const QString& text, const QString& replacement) {
+    // Text whose endings are all LF already reads as it would come out.
+    if (replacement == QStringView(u"\n") && !text.contains(u'\r')) return text;
     // Copies the runs between line endings whole: replies can be large, and most hold few.
     const qsizetype size = text.size();
     const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
