@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
@@ -178,6 +179,14 @@ bool DesktopWindow::ChooseMenuEntry(const QString& entryName) {
     const QString command = StandardEditCommand(entryName);
     QWidget* focus = QApplication::focusWidget();
     if (command.isEmpty() || !focus) return false;
+    if (command == QLatin1String("del")) {
+        // Text controls have no delete slot: the Delete key removes the selection.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus, &press);
+        QCoreApplication::sendEvent(focus, &release);
+        return true;
+    }
     return QMetaObject::invokeMethod(focus, command.toLatin1().constData());
 }
 

@@ -1,5 +1,6 @@
 // The framework layer: named objects, designer settings, the handler guard, menus bound by
 // name, plain-text labels, files and class records.
+#include <QClipboard>
 #include <QtTest>
 
 #include "platform/class_record.h"
@@ -47,6 +48,8 @@ private slots:
     void unknownSettingIsRefused();
     void exceptionFromBoundHandlerIsReportedAndLoopGoesOn();
     void menuHandlersAreBoundByEntryName();
+    void editEntriesActOnTheFocusedTextControl_data();
+    void editEntriesActOnTheFocusedTextControl();
     void labelsAndMessagesShowPlainText();
     void textAreaMouseDownMayConsumeTheClick();
     void outputStreamReplacesOnlyWhenWhollyWritten();
@@ -182,6 +185,54 @@ void TestFramework::menuHandlersAreBoundByEntryName() {
     QVERIFY(services.Messages[0].contains(QStringLiteral("bad menu")));
     QVERIFY(services.Messages[1].contains(QStringLiteral("bad close")));
     QTRY_VERIFY(watch.isNull());
+}
+
+void TestFramework::editEntriesActOnTheFocusedTextControl_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("fieldAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    // The field holds "Night Drive" with "Drive" selected; the clipboard holds "Dawn ".
+    QTest::newRow("cut") << "EditCut" << "Night " << "Drive";
+    QTest::newRow("copy") << "EditCopy" << "Night Drive" << "Drive";
+    QTest::newRow("paste") << "EditPaste" << "Night Dawn " << "Dawn ";
+    QTest::newRow("delete") << "EditClear" << "Night " << "Dawn ";
+    QTest::newRow("select all, then delete") << "EditSelectAll" << "" << "Dawn ";
+}
+
+void TestFramework::editEntriesActOnTheFocusedTextControl() {
+    QFETCH(QString, entry);
+    QFETCH(QString, fieldAfter);
+    QFETCH(QString, clipboardAfter);
+
+    DesktopMenuBar bar;
+    auto edit = std::make_unique<DesktopMenuItem>(QStringLiteral("&Edit"));
+    edit->Name = QStringLiteral("EditMenu");
+    for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+        auto item = std::make_unique<DesktopMenuItem>(QString::fromLatin1(name));
+        item->Name = QString::fromLatin1(name);
+        edit->AddMenu(std::move(item));
+    }
+    bar.AddMenu(std::move(edit));
+
+    TestWindow window;
+    window.Constructor();
+    window.SetMenuBar(&bar);
+    auto* field = new DesktopTextField(window.ContentArea());
+    field->SetText(QStringLiteral("Night Drive"));
+    field->show();
+    window.activateWindow();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->setSelection(6, 5);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Dawn "));
+
+    QVERIFY(window.ChooseMenuEntry(entry));
+    if (entry == QLatin1String("EditSelectAll")) {
+        QCOMPARE(field->selectedText(), QStringLiteral("Night Drive"));
+        QVERIFY(window.ChooseMenuEntry(QStringLiteral("EditClear")));
+    }
+    QCOMPARE(field->Text(), fieldAfter);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
 }
 
 void TestFramework::labelsAndMessagesShowPlainText() {
