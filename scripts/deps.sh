@@ -2,8 +2,8 @@
 # Installs the Debian packages the build needs, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-httpserver-dev qt6-websockets-dev
-          libgl-dev nlohmann-json3-dev libbenchmark-dev openssl)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev nlohmann-json3-dev libbenchmark-dev
+          fonts-dejavu-core)
 
 missing=()
 for p in "${packages[@]}"; do
