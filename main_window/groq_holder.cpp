@@ -44,3 +44,14 @@ bool winMain::_wrapper_Groq::ApplySetting(const QString& name, const Value& valu
     }
     return true;
 }
+
+ClassRecord winMain::_wrapper_Groq::BuildClassRecord() {
+    ClassRecord record = GroqAPI::BuildClassRecord();
+    record.Name = QString::fromLatin1(kClassName);
+    record.Base = QString::fromLatin1(GroqAPI::kClassName);
+    // The window machinery's interface for non-visual members.
+    record.Operations << QStringLiteral("_SetWindow") << QStringLiteral("Window")
+                      << QStringLiteral("_Index") << QStringLiteral("_SetIndex");
+    record.StateFields << QStringLiteral("ownerWindow") << QStringLiteral("Index");
+    return record;
+}

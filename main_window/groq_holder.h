@@ -11,6 +11,7 @@
 class winMain::_wrapper_Groq : public GroqAPI, public DesignObject {
   public:
     static constexpr const char* kClassName = "winMain._wrapper_Groq";
+    static ClassRecord BuildClassRecord();
 
     // A holder made for a window knows that window from the start.
     explicit _wrapper_Groq(QObject* parent = nullptr);

@@ -162,3 +162,26 @@ void GroqAPI::CheckContextWindowUsage(qint64 totalTokens) {
     // The budget is kept for callers that want to watch it; no limit is enforced.
     Q_UNUSED(totalTokens);
 }
+
+ClassRecord GroqAPI::BuildClassRecord() {
+    ClassRecord record;
+    record.Name = QString::fromLatin1(kClassName);
+    record.Base = QStringLiteral("URLConnection");
+    record.Operations = {
+        QStringLiteral("ClearRequestHeaders"), QStringLiteral("Disconnect"),
+        QStringLiteral("RequestHeader"),       QStringLiteral("RequestHeader"),
+        QStringLiteral("ResponseHeader"),      QStringLiteral("ResponseHeaders"),
+        QStringLiteral("Send"),                QStringLiteral("Send"),
+        QStringLiteral("SendSync"),            QStringLiteral("SendSync"),
+        QStringLiteral("SetRequestContent"),   QStringLiteral("Event_ContentReceived"),
+        QStringLiteral("AddMessage"),          QStringLiteral("Constructor"),
+        QStringLiteral("GetAvailableModels"),  QStringLiteral("SendChatCompletionRequest")};
+    record.StateFields = {QStringLiteral("APIKey"),      QStringLiteral("MaxTokens"),
+                          QStringLiteral("max_context_tokens"), QStringLiteral("Memory"),
+                          QStringLiteral("Model"),       QStringLiteral("Stop"),
+                          QStringLiteral("SystemMessage"), QStringLiteral("Temperature"),
+                          QStringLiteral("TopP"),        QStringLiteral("pMessages")};
+    // ContentReceived as the Parts say; Error too, so a request with no reply reaches the owner.
+    record.Events = {QStringLiteral("ContentReceived"), QStringLiteral("Error")};
+    return record;
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "platform/class_record.h"
 #include "platform/event.h"
 #include "platform/json_item.h"
 #include "platform/url_connection.h"
@@ -18,6 +19,8 @@ class GroqAPI : public URLConnection {
     static constexpr const char* kCompletionsPath = "/openai/v1/chat/completions";
     static constexpr const char* kModelsPath = "/openai/v1/models";
     static constexpr int kTimeoutSeconds = 60;
+    static constexpr const char* kClassName = "GroqAPI";
+    static ClassRecord BuildClassRecord();
 
     explicit GroqAPI(QObject* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "app/main_menu_bar.h"
 #include "app/startup.h"
 #include "main_window/win_main.h"
+#include "platform/class_record.h"
 #include "platform/exceptions.h"
 #include "support/recording_services.h"
 
@@ -80,6 +81,11 @@ void TestStartup::normalStartOpensTheDefaultWindowOnce() {
     QCOMPARE(seen, QStringList({"1.4.0.0", "Tarnwick Vadod Aved", "1", "1", "1"}));
     QVERIFY(peek.HadWindow);
     QVERIFY(services.Messages.isEmpty());
+    // The initialisers built every class record of the program, each once.
+    for (const char* name : {"GroqAPI", "App", "winMain._wrapper_Groq", "winMain.winMain",
+                             "MainMenuBar", "winLicense.winLicense", "winAbout.winAbout"}) {
+        QVERIFY2(ClassRecords::BuildCount(QString::fromLatin1(name)) == 1, name);
+    }
     // The finalisers released the application object and the window.
     QCOMPARE(App::Instance(), nullptr);
     QCOMPARE(ImplicitInstance::Find(QString::fromLatin1(winMain::kClassName)), nullptr);
