@@ -1,19 +1,19 @@
 #include "app/file_type_group.h"
 
-#include <memory>
-
 namespace FileTypeGroup1 {
 namespace {
-std::unique_ptr<FileType> pText;
-std::vector<FileType*> pAllFileTypes;
+// Shared with the list: a later _Initialize replaces pText, but a type already listed stays
+// valid for whoever reads the list.
+std::shared_ptr<FileType> pText;
+std::vector<std::shared_ptr<FileType>> pAllFileTypes;
 }  // namespace
 
 FileType* Text() { return pText.get(); }
 
-const std::vector<FileType*>& AllFileTypes() { return pAllFileTypes; }
+const std::vector<std::shared_ptr<FileType>>& AllFileTypes() { return pAllFileTypes; }
 
 void _Initialize() {
-    pText = std::make_unique<FileType>();
+    pText = std::make_shared<FileType>();
     pText->Name = QStringLiteral("text/txt");
     pText->Extensions = QStringLiteral(".txt;;.text");
     pText->_MacType(QStringLiteral("TEXT"));
@@ -22,7 +22,7 @@ void _Initialize() {
     pText->Imported = true;
     pText->ConformsTo = QStringLiteral("public.data, public.content");
     pText->UTI = QStringLiteral("public.text");
-    pAllFileTypes.push_back(pText.get());
+    pAllFileTypes.push_back(pText);
     // The first conversion to text registers the type.
     Text()->ToString();
 }

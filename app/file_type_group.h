@@ -1,6 +1,7 @@
 // The program's file types: plain text, offered by the save dialog.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/file_type.h"
@@ -10,5 +11,6 @@ namespace FileTypeGroup1 {
 FileType* Text();
 // Makes the plain-text type, lists it and registers it; start-up calls it once.
 void _Initialize();
-const std::vector<FileType*>& AllFileTypes();
+// Every type the group has made; the list keeps each of them alive.
+const std::vector<std::shared_ptr<FileType>>& AllFileTypes();
 }  // namespace FileTypeGroup1

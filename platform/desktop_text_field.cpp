@@ -1,6 +1,7 @@
 #include "platform/desktop_text_field.h"
 
 #include <QSet>
+#include <limits>
 
 DesktopTextField::DesktopTextField(QWidget* parent) : QLineEdit(parent), DesktopControl(this) {}
 
@@ -21,8 +22,11 @@ bool DesktopTextField::ApplyOwnSetting(const QString& name, const Value& value) 
     } else if (name == QLatin1String("ReadOnly")) {
         setReadOnly(value.toBool());
     } else if (name == QLatin1String("MaximumCharactersAllowed")) {
-        const int limit = value.toInt();
-        setMaxLength(limit > 0 ? limit : 32767);
+        // 0 means no limit. Qt's own default of 32767 would silently cut a long paste short.
+        const qint64 limit = value.toLongLong();
+        setMaxLength(limit > 0 && limit < std::numeric_limits<int>::max()
+                         ? static_cast<int>(limit)
+                         : std::numeric_limits<int>::max());
     } else if (name == QLatin1String("AllowFocusRing")) {
         setAttribute(Qt::WA_MacShowFocusRect, value.toBool());
     } else if (name == QLatin1String("TextAlignment")) {

@@ -125,13 +125,24 @@ void TestMenuBar::fileTypeFieldsAndSingleRegistration() {
     QCOMPARE(text->ConformsTo, QStringLiteral("public.data, public.content"));
     QCOMPARE(text->UTI, QStringLiteral("public.text"));
     QCOMPARE(FileTypeGroup1::AllFileTypes().size(), size_t(1));
-    QCOMPARE(FileTypeGroup1::AllFileTypes().front(), text);
+    QCOMPARE(FileTypeGroup1::AllFileTypes().front().get(), text);
     QCOMPARE(FileTypeRegistry::RegistrationCount(QStringLiteral("text/txt")), 1);
     // The save dialog converts the type again: same name, no second registration.
     QCOMPARE(text->ToString(), QStringLiteral("text/txt"));
     QCOMPARE(FileTypeRegistry::RegistrationCount(QStringLiteral("text/txt")), 1);
     QCOMPARE(FileTypeRegistry::DialogFilter(QStringLiteral("text/txt")),
              QStringLiteral("text/txt (*.txt *.text)"));
+
+    // Made again (each start-up of a test process does): the new type takes the slot, and the
+    // one made before stays whole in the list instead of being freed under it.
+    const std::weak_ptr<FileType> first = FileTypeGroup1::AllFileTypes().front();
+    FileTypeGroup1::_Initialize();
+    QVERIFY(FileTypeGroup1::Text() != text);
+    QCOMPARE(FileTypeGroup1::AllFileTypes().size(), size_t(2));
+    QCOMPARE(FileTypeGroup1::AllFileTypes().back().get(), FileTypeGroup1::Text());
+    QVERIFY(!first.expired());
+    QCOMPARE(first.lock()->Name, QStringLiteral("text/txt"));
+    QVERIFY(first.lock()->IsRegistered());
 }
 
 QTEST_MAIN(TestMenuBar)

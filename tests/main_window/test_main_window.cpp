@@ -91,6 +91,7 @@ class TestMainWindow : public QObject {
     void DesignerValues();
     void SharedDesignerValueTypes();
     void OnlyKeywordsAreaIsTabStop();
+    void FieldsTakeTextOfAnyLength();
     void CustomButtonsCarryEverySetting();
     void FailedCreationStopsAtObject_data();
     void FailedCreationStopsAtObject();
@@ -305,6 +306,18 @@ void TestMainWindow::OnlyKeywordsAreaIsTabStop() {
         QVERIFY(widget);
         const bool tabStop = widget->focusPolicy() & Qt::TabFocus;
         QVERIFY2(tabStop == (name == QLatin1String("txtKeywords")), qPrintable(name));
+    }
+}
+
+void TestMainWindow::FieldsTakeTextOfAnyLength() {
+    // Longer than Qt's default line-edit limit of 32767 characters: a long paste stays whole.
+    const QString longText = QString(QStringLiteral("night drive ")).repeated(4000);
+    for (DesktopTextField* field : {mWindow->txtTitle(), mWindow->txtGenres(), mWindow->txtMood(),
+                                    mWindow->txtAudience(), mWindow->txtCallToAction()}) {
+        field->insert(longText);
+        QCOMPARE(field->Text().size(), longText.size());
+        field->SetText(longText + longText);
+        QCOMPARE(field->Text(), longText + longText);
     }
 }
 
