@@ -25,7 +25,7 @@ void DesktopServices::ShowMessage(const QString& text) {
 
 QString DesktopServices::ChooseSaveFile(const QString& title, const QString& fileTypeName,
                                         const QString& suggestedName) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggestedName,
+    return QFileDialog::getSaveFileName(nullptr, title, suggestedName,
                                         FileTypeRegistry::DialogFilter(fileTypeName));
 }
 

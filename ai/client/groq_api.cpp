@@ -176,12 +176,18 @@ ClassRecord GroqAPI::BuildClassRecord() {
         QStringLiteral("SetRequestContent"),   QStringLiteral("Event_ContentReceived"),
         QStringLiteral("AddMessage"),          QStringLiteral("Constructor"),
         QStringLiteral("GetAvailableModels"),  QStringLiteral("SendChatCompletionRequest")};
-    record.StateFields = {QStringLiteral("APIKey"),      QStringLiteral("MaxTokens"),
-                          QStringLiteral("max_context_tokens"), QStringLiteral("Memory"),
-                          QStringLiteral("Model"),       QStringLiteral("Stop"),
-                          QStringLiteral("SystemMessage"), QStringLiteral("Temperature"),
-                          QStringLiteral("TopP"),        QStringLiteral("pMessages")};
-    // ContentReceived as the Parts say; Error too, so a request with no reply reaches the owner.
+    // In declaration order, the private history among the settings.
+    record.StateFields = {QStringLiteral("APIKey"),
+                          QStringLiteral("MaxTokens"),
+                          QStringLiteral("max_context_tokens"),
+                          QStringLiteral("Memory"),
+                          QStringLiteral("Model"),
+                          QStringLiteral("pMessages"),
+                          QStringLiteral("Stop"),
+                          QStringLiteral("SystemMessage"),
+                          QStringLiteral("Temperature"),
+                          QStringLiteral("TopP")};
+    // ContentReceived, and Error too, so a request with no reply still reaches the owner.
     record.Events = {QStringLiteral("ContentReceived"), QStringLiteral("Error")};
     return record;
 }
