@@ -4,12 +4,26 @@
 #include <QSet>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 
 DesktopTextArea::DesktopTextArea(QWidget* parent) : QTextEdit(parent), DesktopControl(this) {
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->installEventFilter(this);
+}
+
+QString DesktopTextArea::Text() const {
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        // Block and frame boundaries, and line breaks inside a block, read as LF.
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 ||
+            u == 0xFDD1) {
+            c = QLatin1Char('\n');
+        }
+    }
+    return text;
 }
 
 void DesktopTextArea::SetText(const QString& value) {

@@ -12,7 +12,9 @@ public:
     explicit DesktopTextArea(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopTextArea"); }
 
-    QString Text() const { return toPlainText(); }
+    // The area's text with LF between its lines. Unlike Qt's plain text, no-break spaces are
+    // kept: what the program or the user wrote is what is read back.
+    QString Text() const;
     void SetText(const QString& value);
 
     // Raised before the area handles a mouse press; a true result consumes the click.

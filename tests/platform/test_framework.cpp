@@ -50,6 +50,7 @@ private slots:
     void menuHandlersAreBoundByEntryName();
     void editEntriesActOnTheFocusedTextControl_data();
     void editEntriesActOnTheFocusedTextControl();
+    void textAreaGivesBackWhatWasWritten();
     void labelsAndMessagesShowPlainText();
     void textAreaMouseDownMayConsumeTheClick();
     void outputStreamReplacesOnlyWhenWhollyWritten();
@@ -233,6 +234,13 @@ void TestFramework::editEntriesActOnTheFocusedTextControl() {
     }
     QCOMPARE(field->Text(), fieldAfter);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+}
+
+void TestFramework::textAreaGivesBackWhatWasWritten() {
+    DesktopTextArea area;
+    const QString text = QStringLiteral("Hook line\n\n#lo\u00A0fi #Synth\twave\nlast");
+    area.SetText(text);
+    QCOMPARE(area.Text(), text);
 }
 
 void TestFramework::labelsAndMessagesShowPlainText() {

@@ -67,6 +67,9 @@ class TestAIWindow : public QObject {
     void UnusableAnswerGoesIntoBothPanes();
     void BlankHookTakesTheDescription();
     void UnsentRetryStillCountsAsAnAttempt();
+    void ReplyTextComesFromTheLatestAssistantMessage_data();
+    void ReplyTextComesFromTheLatestAssistantMessage();
+    void OtherReplyKinds();
 
   private:
     void Press();
@@ -402,6 +405,100 @@ void TestAIWindow::UnsentRetryStillCountsAsAnAttempt() {
         QStringList({kNoInput, "AI could not generate a valid hook/tag layout after 2 attempts."}));
     QCOMPARE(mWindow->lblStatus()->Text(), QStringLiteral("AI output invalid after retries"));
     QVERIFY(!mWindow->mIsBusy);
+}
+
+void TestAIWindow::ReplyTextComesFromTheLatestAssistantMessage_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("history");  // JSON text of the client's history
+    QTest::addColumn<QString>("picked");   // the reply text the panes receive; empty: none
+
+    const QString head = QStringLiteral(
+        R"({"role":"system","content":"You create..."},{"role":"user","content":"Title: x"})");
+    const auto history = [&head](const QString& rest) {
+        return "[" + head + (rest.isEmpty() ? QString() : "," + rest) + "]";
+    };
+    const QString kind = QStringLiteral("chat.completion");
+    QTest::newRow("only system and user") << kind << history("") << "";
+    QTest::newRow("latest of two assistant messages")
+        << kind
+        << history(R"({"role":"assistant","content":"Older reply"},)"
+                   R"({"role":"user","content":"again"},)"
+                   R"({"role":"assistant","content":"Newer reply"})")
+        << "Newer reply";
+    QTest::newRow("assistant before a later user message")
+        << kind
+        << history(R"({"role":"assistant","content":"Only reply"},)"
+                   R"({"role":"user","content":"later"})")
+        << "Only reply";
+    QTest::newRow("role in capitals")
+        << kind << history(R"({"role":"ASSISTANT","content":"Loud reply"})") << "Loud reply";
+    QTest::newRow("message without role is passed over")
+        << kind << history(R"({"role":"assistant","content":"Older reply"},{"content":"No role"})")
+        << "Older reply";
+    QTest::newRow("blank content, reasoning used")
+        << kind << history(R"({"role":"assistant","content":" \n","reasoning":" Thought "})")
+        << "Thought";
+    QTest::newRow("content wins over reasoning")
+        << kind << history(R"({"role":"assistant","content":"Spoken","reasoning":"Thought"})")
+        << "Spoken";
+    QTest::newRow("reasoning named in other case is not read")
+        << kind << history(R"({"role":"assistant","content":null,"Reasoning":"Thought"})") << "";
+    QTest::newRow("null content, null reasoning")
+        << kind << history(R"({"role":"assistant","content":null,"reasoning":null})") << "";
+    QTest::newRow("kind in other case")
+        << "Chat.Completion" << history(R"({"role":"assistant","content":"Reply"})") << "Reply";
+}
+
+void TestAIWindow::ReplyTextComesFromTheLatestAssistantMessage() {
+    QFETCH(QString, kind);
+    QFETCH(QString, history);
+    QFETCH(QString, picked);
+    // The last retry is out: whatever the reply holds ends the generation here, and the panes
+    // show which text was taken.
+    mWindow->mAIRetryCount = 3;
+    mWindow->mAwaitingAI = true;
+    mWindow->SetBusyState(true, QStringLiteral("Retrying AI validation (3/3)..."));
+    mWindow->txtTikTokHashtags()->SetText(QStringLiteral("untouched"));
+
+    mWindow->Groq_ResponseReceived(*mWindow->Groq(), kind, JSONItem::Parse(history));
+
+    QVERIFY(!mWindow->mAwaitingAI);
+    QVERIFY(!mWindow->mIsBusy);
+    if (picked.isEmpty()) {
+        QCOMPARE(mWindow->txtTikTokHashtags()->Text(), QStringLiteral("untouched"));
+        QCOMPARE(mWindow->lblStatus()->Text(), QStringLiteral("AI response incomplete"));
+        QVERIFY(mServices->Messages.isEmpty());
+    } else {
+        QCOMPARE(mWindow->txtTikTokHashtags()->Text(), picked);
+        QCOMPARE(mWindow->lblStatus()->Text(), QStringLiteral("AI output invalid after retries"));
+        QCOMPARE(mServices->Messages,
+                 QStringList{"AI could not generate a valid hook/tag layout after 4 attempts."});
+    }
+    QCOMPARE(mServer->RequestCount(), 0);
+}
+
+void TestAIWindow::OtherReplyKinds() {
+    // Outside a generation a model list only says so; the busy state is not the handler's.
+    mWindow->mAwaitingAI = false;
+    mWindow->SetBusyState(true, QStringLiteral("Working on something else"));
+    const JSONItem models = JSONItem::Parse(QStringLiteral(R"([{"id":"m"}])"));
+    mWindow->Groq_ResponseReceived(*mWindow->Groq(), QStringLiteral("Available.Models"), models);
+    QCOMPARE(mWindow->lblStatus()->Text(), QStringLiteral("AI models ready"));
+    QVERIFY(mWindow->mIsBusy);
+    QVERIFY(!mWindow->btnGenerateAI()->Enabled());
+
+    // Any other kind changes nothing at all.
+    mWindow->mAwaitingAI = true;
+    mWindow->SetBusyState(true, QStringLiteral("Requesting AI inspiration..."));
+    const JSONItem history =
+        JSONItem::Parse(QStringLiteral(R"([{"role":"assistant","content":"x"}])"));
+    mWindow->Groq_ResponseReceived(*mWindow->Groq(), QStringLiteral("chat.completion.chunk"),
+                                   history);
+    QCOMPARE(mWindow->lblStatus()->Text(), QStringLiteral("Requesting AI inspiration..."));
+    QVERIFY(mWindow->mIsBusy);
+    QVERIFY(mWindow->mAwaitingAI);
+    QCOMPARE(mWindow->mAIRetryCount, 0);
+    QCOMPARE(mServer->RequestCount(), 0);
 }
 
 QTEST_MAIN(TestAIWindow)
