@@ -5,7 +5,7 @@
 #include "platform/desktop_application.h"
 
 class App : public DesktopApplication {
-public:
+  public:
     static constexpr const char* kClassName = "App";
     QString ClassName() const override { return QString::fromLatin1(kClassName); }
 

@@ -17,6 +17,7 @@ void DefineProgramClassRecords() {
     ClassRecords::Ensure(QString::fromLatin1(winMain::kClassName), &winMain::BuildClassRecord);
     ClassRecords::Ensure(QString::fromLatin1(MainMenuBar::kClassName),
                          &MainMenuBar::BuildClassRecord);
-    ClassRecords::Ensure(QString::fromLatin1(winLicense::kClassName), &winLicense::BuildClassRecord);
+    ClassRecords::Ensure(QString::fromLatin1(winLicense::kClassName),
+                         &winLicense::BuildClassRecord);
     ClassRecords::Ensure(QString::fromLatin1(winAbout::kClassName), &winAbout::BuildClassRecord);
 }

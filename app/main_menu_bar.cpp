@@ -84,16 +84,31 @@ ClassRecord MainMenuBar::BuildClassRecord() {
     ClassRecord record;
     record.Name = QStringLiteral("MainMenuBar.MainMenuBar");
     record.Base = QStringLiteral("DesktopMenuBar");
-    record.Operations = {
-        QStringLiteral("AddMenu"),     QStringLiteral("AddMenuAt"),   QStringLiteral("Child"),
-        QStringLiteral("Clone"),       QStringLiteral("Close"),       QStringLiteral("Constructor"),
-        QStringLiteral("Constructor"), QStringLiteral("Constructor"), QStringLiteral("Count"),
-        QStringLiteral("Handle"),      QStringLiteral("Handle"),      QStringLiteral("MenuAt"),
-        QStringLiteral("PopUp"),       QStringLiteral("PopUp"),       QStringLiteral("RemoveMenuAt"),
-        QStringLiteral("_DependencyList"), QStringLiteral("_DisableEntirely"),
-        QStringLiteral("_Lookup"),     QStringLiteral("_Lookup"),
-        QStringLiteral("_SanityCheckMenuToAdd"), QStringLiteral("_SelfEnable"),
-        QStringLiteral("_Swap"),       QStringLiteral("_InstallClone"),
-        QStringLiteral("Untitled0"),   QStringLiteral("Untitled1"),   QStringLiteral("Untitled2")};
+    record.Operations = {QStringLiteral("AddMenu"),
+                         QStringLiteral("AddMenuAt"),
+                         QStringLiteral("Child"),
+                         QStringLiteral("Clone"),
+                         QStringLiteral("Close"),
+                         QStringLiteral("Constructor"),
+                         QStringLiteral("Constructor"),
+                         QStringLiteral("Constructor"),
+                         QStringLiteral("Count"),
+                         QStringLiteral("Handle"),
+                         QStringLiteral("Handle"),
+                         QStringLiteral("MenuAt"),
+                         QStringLiteral("PopUp"),
+                         QStringLiteral("PopUp"),
+                         QStringLiteral("RemoveMenuAt"),
+                         QStringLiteral("_DependencyList"),
+                         QStringLiteral("_DisableEntirely"),
+                         QStringLiteral("_Lookup"),
+                         QStringLiteral("_Lookup"),
+                         QStringLiteral("_SanityCheckMenuToAdd"),
+                         QStringLiteral("_SelfEnable"),
+                         QStringLiteral("_Swap"),
+                         QStringLiteral("_InstallClone"),
+                         QStringLiteral("Untitled0"),
+                         QStringLiteral("Untitled1"),
+                         QStringLiteral("Untitled2")};
     return record;
 }

@@ -5,7 +5,7 @@
 #include "platform/desktop_menu.h"
 
 class MainMenuBar : public DesktopMenuBar {
-public:
+  public:
     static constexpr const char* kClassName = "MainMenuBar";
     QString ClassName() const override { return QString::fromLatin1(kClassName); }
 

@@ -11,7 +11,7 @@ namespace Startup {
 
 // The run time's side of the chain. Tests replace parts of it to watch the chain.
 class Runtime {
-public:
+  public:
     virtual ~Runtime() = default;
     // Runs before each step of the chain, with the step's name; may throw.
     virtual void BeforeStep(const char* step) { (void)step; }

@@ -24,28 +24,79 @@ bool winMain::IsEventImplemented(const QString& eventName) {
 }
 
 ClassRecord winMain::BuildClassRecord() {
-    const char* own[] = {
-        "_Layout", "CreateControls", "_CreateControls0", "_CreateControls1", "Groq",
-        "lblHeading", "lblSubheading", "lblVideoType", "popupVideoType", "lblDescription",
-        "txtDescription", "lblKeywords", "txtTitle", "lblMood", "txtMood", "lblAudience",
-        "txtAudience", "lblCallToAction", "txtCallToAction", "chkIncludeHooks",
-        "chkBoostCommunity", "lblTikTok", "txtTikTokHashtags", "lblYouTube", "txtYouTubeRuda",
-        "lblStatus", "txtKeywords", "lbltitle", "txtGenres", "lblGenre", "btnCopyTikTok",
-        "btnCopyYouTube", "btnGenerateAI", "btnGenerateQuick", "btnSaveToFile",
-        "Groq_ResponseReceived", "Groq_ErrorReceived", "popupVideoType_SelectionChanged",
-        "txtDescription_MouseDown", "txtKeywords_MouseDown", "btnCopyTikTok_Pressed",
-        "btnCopyYouTube_Pressed", "btnGenerateAI_Pressed", "btnGenerateQuick_Pressed",
-        "btnSaveToFile_Pressed", "HelpMenu", "HelpLicenseAgreement", "HelpAbout",
-        "UntitledSeparator", "HelpUserGuide", "EditMenu", "EditSelectAll", "EditSeparator2",
-        "EditClear", "EditPaste", "EditCopy", "EditCut", "EditSeparator1", "EditUndo",
-        "FileMenu", "FileQuit", "AddMenuHandlers", "Event_Closing", "Event_Opening",
-        "_HelpAbout_Action", "_HelpLicenseAgreement_Action", "_HelpUserDocumentation_Action",
-        "SaveRudaFile"};
+    const char* own[] = {"_Layout",
+                         "CreateControls",
+                         "_CreateControls0",
+                         "_CreateControls1",
+                         "Groq",
+                         "lblHeading",
+                         "lblSubheading",
+                         "lblVideoType",
+                         "popupVideoType",
+                         "lblDescription",
+                         "txtDescription",
+                         "lblKeywords",
+                         "txtTitle",
+                         "lblMood",
+                         "txtMood",
+                         "lblAudience",
+                         "txtAudience",
+                         "lblCallToAction",
+                         "txtCallToAction",
+                         "chkIncludeHooks",
+                         "chkBoostCommunity",
+                         "lblTikTok",
+                         "txtTikTokHashtags",
+                         "lblYouTube",
+                         "txtYouTubeRuda",
+                         "lblStatus",
+                         "txtKeywords",
+                         "lbltitle",
+                         "txtGenres",
+                         "lblGenre",
+                         "btnCopyTikTok",
+                         "btnCopyYouTube",
+                         "btnGenerateAI",
+                         "btnGenerateQuick",
+                         "btnSaveToFile",
+                         "Groq_ResponseReceived",
+                         "Groq_ErrorReceived",
+                         "popupVideoType_SelectionChanged",
+                         "txtDescription_MouseDown",
+                         "txtKeywords_MouseDown",
+                         "btnCopyTikTok_Pressed",
+                         "btnCopyYouTube_Pressed",
+                         "btnGenerateAI_Pressed",
+                         "btnGenerateQuick_Pressed",
+                         "btnSaveToFile_Pressed",
+                         "HelpMenu",
+                         "HelpLicenseAgreement",
+                         "HelpAbout",
+                         "UntitledSeparator",
+                         "HelpUserGuide",
+                         "EditMenu",
+                         "EditSelectAll",
+                         "EditSeparator2",
+                         "EditClear",
+                         "EditPaste",
+                         "EditCopy",
+                         "EditCut",
+                         "EditSeparator1",
+                         "EditUndo",
+                         "FileMenu",
+                         "FileQuit",
+                         "AddMenuHandlers",
+                         "Event_Closing",
+                         "Event_Opening",
+                         "_HelpAbout_Action",
+                         "_HelpLicenseAgreement_Action",
+                         "_HelpUserDocumentation_Action",
+                         "SaveRudaFile"};
     QStringList ownOperations;
     for (const char* name : own) ownOperations << QString::fromLatin1(name);
     ClassRecord record = SubclassRecord(QString::fromLatin1(kClassName), ownOperations);
-    record.StateFields = {QStringLiteral("mAIRetryCount"),     QStringLiteral("mAwaitingAI"),
-                          QStringLiteral("mCachedGroqKey"),    QStringLiteral("mIsBusy"),
+    record.StateFields = {QStringLiteral("mAIRetryCount"),      QStringLiteral("mAwaitingAI"),
+                          QStringLiteral("mCachedGroqKey"),     QStringLiteral("mIsBusy"),
                           QStringLiteral("mSelectedVideoType"), QStringLiteral("mVideoTypeKey")};
     record.Events = {QStringLiteral("AddMenuHandlers"), QStringLiteral("Closing"),
                      QStringLiteral("CreateControls"), QStringLiteral("Opening"),
@@ -153,7 +204,9 @@ DesktopMenuItem* MenuNode(const winMain& window, const char* name) {
     DesktopMenuBar* bar = window.MenuBar();
     if (!bar) throw NilObjectException(QStringLiteral("The window has no menu bar"));
     DesktopMenuItem* node = bar->_Lookup(QString::fromLatin1(name));
-    if (!node) throw NilObjectException(QStringLiteral("No menu entry named \"%1\"").arg(QString::fromLatin1(name)));
+    if (!node)
+        throw NilObjectException(
+            QStringLiteral("No menu entry named \"%1\"").arg(QString::fromLatin1(name)));
     return node;
 }
 }  // namespace

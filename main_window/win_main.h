@@ -28,7 +28,7 @@ using TagList = QStringList;
 
 class winMain : public DesktopWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kClassName = "winMain.winMain";
     // The holder through which the window keeps its chat client among its named objects.
     class _wrapper_Groq;

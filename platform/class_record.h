@@ -12,7 +12,7 @@ struct ClassRecord {
     QString Base;
     QStringList Operations;  // table order, inherited ones first
     QStringList StateFields;
-    QStringList Events;      // the events the class implements
+    QStringList Events;  // the events the class implements
     QList<QPair<QString, QString>> Attributes;
 };
 

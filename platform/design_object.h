@@ -9,7 +9,7 @@
 #include "platform/value.h"
 
 class DesignObject {
-public:
+  public:
     virtual ~DesignObject() = default;
 
     // The class name used in error texts and by the checked cast.
@@ -21,7 +21,7 @@ public:
     // The value last applied under the name (invalid when never set).
     Value Setting(const QString& name) const { return mSettings.value(name); }
 
-protected:
+  protected:
     // Returns false for a name the class does not know.
     virtual bool ApplySetting(const QString& name, const Value& value) = 0;
     // Runs once after a batch of settings, so work that several settings share (a font, a
@@ -29,7 +29,7 @@ protected:
     virtual void EndSettings() {}
     bool InSettingsBatch() const { return mInBatch; }
 
-private:
+  private:
     friend void _SetProperties(DesignObject* object,
                                std::initializer_list<std::pair<const char*, Value>> settings);
     QHash<QString, Value> mSettings;

@@ -12,7 +12,9 @@ bool gDarkMode = false;
 }  // namespace
 
 DesktopApplication::DesktopApplication() {
-    if (gCurrent) throw UnsupportedOperationException(QStringLiteral("The application object exists already"));
+    if (gCurrent)
+        throw UnsupportedOperationException(
+            QStringLiteral("The application object exists already"));
     gCurrent = this;
 }
 
@@ -22,9 +24,8 @@ DesktopApplication::~DesktopApplication() {
 
 DesktopApplication* DesktopApplication::Current() { return gCurrent; }
 
-void DesktopApplication::_x_SetVersionData(int major, int minor, int bug, int nonRelease,
-                                           int stage, const QString& longVersion,
-                                           const QString& shortVersion,
+void DesktopApplication::_x_SetVersionData(int major, int minor, int bug, int nonRelease, int stage,
+                                           const QString& longVersion, const QString& shortVersion,
                                            const QString& packageInfo) {
     mMajor = major;
     mMinor = minor;

@@ -8,7 +8,7 @@
 class DesktopMenuBar;
 
 class DesktopApplication {
-public:
+  public:
     DesktopApplication();
     virtual ~DesktopApplication();
     DesktopApplication(const DesktopApplication&) = delete;
@@ -45,7 +45,7 @@ public:
 
     virtual void Event_Opening() {}
 
-private:
+  private:
     int mMajor = 0, mMinor = 0, mBug = 0, mNonRelease = 0, mStage = 0;
     QString mLongVersion, mShortVersion, mPackageInfo;
 };

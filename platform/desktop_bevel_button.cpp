@@ -8,14 +8,20 @@ DesktopBevelButton::DesktopBevelButton(QWidget* parent)
 }
 
 bool DesktopBevelButton::ApplyOwnSetting(const QString& name, const Value& value) {
-    static const QSet<QString> kept = {
-        QStringLiteral("BevelStyle"), QStringLiteral("ButtonStyle"),
-        QStringLiteral("CaptionAlignment"), QStringLiteral("CaptionDelta"),
-        QStringLiteral("CaptionPosition"), QStringLiteral("IconAlignment"),
-        QStringLiteral("IconDeltaX"), QStringLiteral("IconDeltaY"),
-        QStringLiteral("MenuStyle"), QStringLiteral("HasBackgroundColor"),
-        QStringLiteral("BackgroundColor"), QStringLiteral("TextColor"),
-        QStringLiteral("Value"), QStringLiteral("Transparent")};
+    static const QSet<QString> kept = {QStringLiteral("BevelStyle"),
+                                       QStringLiteral("ButtonStyle"),
+                                       QStringLiteral("CaptionAlignment"),
+                                       QStringLiteral("CaptionDelta"),
+                                       QStringLiteral("CaptionPosition"),
+                                       QStringLiteral("IconAlignment"),
+                                       QStringLiteral("IconDeltaX"),
+                                       QStringLiteral("IconDeltaY"),
+                                       QStringLiteral("MenuStyle"),
+                                       QStringLiteral("HasBackgroundColor"),
+                                       QStringLiteral("BackgroundColor"),
+                                       QStringLiteral("TextColor"),
+                                       QStringLiteral("Value"),
+                                       QStringLiteral("Transparent")};
     if (name == QLatin1String("Caption")) {
         setText(value.toString());
     } else if (name == QLatin1String("Default")) {

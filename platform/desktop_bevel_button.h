@@ -8,13 +8,13 @@
 
 class DesktopBevelButton : public QPushButton, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopBevelButton(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopBevelButton"); }
 
     QString Caption() const { return text(); }
     Event<void(DesktopBevelButton&)> Pressed;
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
 };

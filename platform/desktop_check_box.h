@@ -7,13 +7,13 @@
 
 class DesktopCheckBox : public QCheckBox, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopCheckBox(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopCheckBox"); }
 
     bool Value() const { return checkState() == Qt::Checked; }
     void SetValue(bool on) { setCheckState(on ? Qt::Checked : Qt::Unchecked); }
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const ::Value& value) override;
 };

@@ -12,7 +12,8 @@ void DesktopControl::SetEnabled(bool enabled) { mWidget->setEnabled(enabled); }
 void DesktopControl::SetPaletteColor(std::initializer_list<int> roles, const QColor& color) {
     QPalette palette = mWidget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (int role : roles) palette.setColor(group, static_cast<QPalette::ColorRole>(role), color);
+        for (int role : roles)
+            palette.setColor(group, static_cast<QPalette::ColorRole>(role), color);
     }
     mWidget->setPalette(palette);
 }
@@ -67,11 +68,11 @@ bool DesktopControl::ApplySetting(const QString& name, const Value& value) {
     // Settings that every control takes but that change nothing on a fixed-size window
     // drawn by Qt (anchoring, control arrays, tab panels, the font unit).
     static const QSet<QString> kept = {
-        QStringLiteral("Index"),       QStringLiteral("LockLeft"),
-        QStringLiteral("LockTop"),     QStringLiteral("LockRight"),
-        QStringLiteral("LockBottom"),  QStringLiteral("TabPanelIndex"),
-        QStringLiteral("TabIndex"),    QStringLiteral("AllowAutoDeactivate"),
-        QStringLiteral("FontUnit"),    QStringLiteral("Transparent"),
+        QStringLiteral("Index"),        QStringLiteral("LockLeft"),
+        QStringLiteral("LockTop"),      QStringLiteral("LockRight"),
+        QStringLiteral("LockBottom"),   QStringLiteral("TabPanelIndex"),
+        QStringLiteral("TabIndex"),     QStringLiteral("AllowAutoDeactivate"),
+        QStringLiteral("FontUnit"),     QStringLiteral("Transparent"),
         QStringLiteral("TextAlignment")};
 
     if (HasSharedSetting(name)) {

@@ -12,7 +12,7 @@
 class QWidget;
 
 class DesktopControl : public DesignObject {
-public:
+  public:
     // Colours set in code; each stays as given in both appearances.
     virtual void SetTextColor(const QColor& color);
     virtual void SetBackgroundColor(const QColor& color);
@@ -23,7 +23,7 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
-protected:
+  protected:
     explicit DesktopControl(QWidget* widget) : mWidget(widget) {}
 
     bool ApplySetting(const QString& name, const Value& value) final;
@@ -37,7 +37,7 @@ protected:
     // Sets colour roles in every colour group, so the system appearance cannot change them.
     void SetPaletteColor(std::initializer_list<int> roles, const QColor& color);
 
-private:
+  private:
     void ApplyFont(const QString& name, const Value& value);
 
     QWidget* mWidget;

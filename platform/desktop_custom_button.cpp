@@ -18,7 +18,7 @@ QSize DesktopCustomButton::sizeHint() const {
 QColor DesktopCustomButton::Color(const char* setting, const QColor& fallback) const {
     const Value value = Setting(QString::fromLatin1(setting));
     return value.canConvert<QColor>() && value.value<QColor>().isValid() ? value.value<QColor>()
-                                                                          : fallback;
+                                                                         : fallback;
 }
 
 QColor DesktopCustomButton::CurrentFillColor() const {
@@ -49,7 +49,8 @@ void DesktopCustomButton::paintEvent(QPaintEvent*) {
     QPainterPath path;
     path.addRoundedRect(box, arc / 2, arc / 2);
     painter.fillPath(path, CurrentFillColor());
-    if (Setting(QStringLiteral("HasBorder")).toBool() || !Setting(QStringLiteral("HasBorder")).isValid()) {
+    if (Setting(QStringLiteral("HasBorder")).toBool() ||
+        !Setting(QStringLiteral("HasBorder")).isValid()) {
         painter.setPen(QPen(CurrentBorderColor(), 1));
         painter.drawPath(path);
     }
@@ -78,31 +79,53 @@ bool DesktopCustomButton::HasSharedSetting(const QString& name) const {
 bool DesktopCustomButton::ApplyOwnSetting(const QString& name, const Value& value) {
     // Everything the button draws with is read back from its settings when it paints, so
     // most settings only need to be known.
-    static const QSet<QString> known = {
-        QStringLiteral("InitialParent"),       QStringLiteral("AccessibilityLabel"),
-        QStringLiteral("CaptionAlign"),        QStringLiteral("CaptionPlacement"),
-        QStringLiteral("CaptionDeltaX"),       QStringLiteral("CaptionDeltaY"),
-        QStringLiteral("IconAlign"),           QStringLiteral("IconDeltaX"),
-        QStringLiteral("IconDeltaY"),          QStringLiteral("HasDBBackColor"),
-        QStringLiteral("DBBackColor"),         QStringLiteral("HasHoverColor"),
-        QStringLiteral("ButtonType"),          QStringLiteral("AcceptFocus"),
-        QStringLiteral("ToolButton"),          QStringLiteral("DoubleBuffer"),
-        QStringLiteral("Value"),               QStringLiteral("MinWidth"),
-        QStringLiteral("MaxWidth"),            QStringLiteral("AutoWidth"),
-        QStringLiteral("FocusDrawingType"),    QStringLiteral("HasBorder"),
-        QStringLiteral("ButtonColor"),         QStringLiteral("DisabledButtonColor"),
-        QStringLiteral("ButtonDownColor"),     QStringLiteral("TextColor"),
-        QStringLiteral("DisabledTextColor"),   QStringLiteral("SplitLineColor"),
-        QStringLiteral("UseSystemFocusColor"), QStringLiteral("FocusColor"),
-        QStringLiteral("ButtonHoverColor"),    QStringLiteral("BorderColor"),
-        QStringLiteral("DisabledBorderColor"), QStringLiteral("SeparateDarkModeStyle"),
-        QStringLiteral("DMButtonColor"),       QStringLiteral("DMDisabledButtonColor"),
-        QStringLiteral("DMButtonDownColor"),   QStringLiteral("DMTextColor"),
-        QStringLiteral("DMDisabledTextColor"), QStringLiteral("DMSplitLineColor"),
-        QStringLiteral("DMUseSystemFocusColor"), QStringLiteral("DMFocusColor"),
-        QStringLiteral("DMButtonHoverColor"),  QStringLiteral("DMBorderColor"),
-        QStringLiteral("DMDisabledBorderColor"), QStringLiteral("ButtonShape"),
-        QStringLiteral("ArcSize")};
+    static const QSet<QString> known = {QStringLiteral("InitialParent"),
+                                        QStringLiteral("AccessibilityLabel"),
+                                        QStringLiteral("CaptionAlign"),
+                                        QStringLiteral("CaptionPlacement"),
+                                        QStringLiteral("CaptionDeltaX"),
+                                        QStringLiteral("CaptionDeltaY"),
+                                        QStringLiteral("IconAlign"),
+                                        QStringLiteral("IconDeltaX"),
+                                        QStringLiteral("IconDeltaY"),
+                                        QStringLiteral("HasDBBackColor"),
+                                        QStringLiteral("DBBackColor"),
+                                        QStringLiteral("HasHoverColor"),
+                                        QStringLiteral("ButtonType"),
+                                        QStringLiteral("AcceptFocus"),
+                                        QStringLiteral("ToolButton"),
+                                        QStringLiteral("DoubleBuffer"),
+                                        QStringLiteral("Value"),
+                                        QStringLiteral("MinWidth"),
+                                        QStringLiteral("MaxWidth"),
+                                        QStringLiteral("AutoWidth"),
+                                        QStringLiteral("FocusDrawingType"),
+                                        QStringLiteral("HasBorder"),
+                                        QStringLiteral("ButtonColor"),
+                                        QStringLiteral("DisabledButtonColor"),
+                                        QStringLiteral("ButtonDownColor"),
+                                        QStringLiteral("TextColor"),
+                                        QStringLiteral("DisabledTextColor"),
+                                        QStringLiteral("SplitLineColor"),
+                                        QStringLiteral("UseSystemFocusColor"),
+                                        QStringLiteral("FocusColor"),
+                                        QStringLiteral("ButtonHoverColor"),
+                                        QStringLiteral("BorderColor"),
+                                        QStringLiteral("DisabledBorderColor"),
+                                        QStringLiteral("SeparateDarkModeStyle"),
+                                        QStringLiteral("DMButtonColor"),
+                                        QStringLiteral("DMDisabledButtonColor"),
+                                        QStringLiteral("DMButtonDownColor"),
+                                        QStringLiteral("DMTextColor"),
+                                        QStringLiteral("DMDisabledTextColor"),
+                                        QStringLiteral("DMSplitLineColor"),
+                                        QStringLiteral("DMUseSystemFocusColor"),
+                                        QStringLiteral("DMFocusColor"),
+                                        QStringLiteral("DMButtonHoverColor"),
+                                        QStringLiteral("DMBorderColor"),
+                                        QStringLiteral("DMDisabledBorderColor"),
+                                        QStringLiteral("ButtonShape"),
+                                        QStringLiteral("ArcSize")};
     if (name == QLatin1String("Caption")) {
         setText(value.toString());
         return true;

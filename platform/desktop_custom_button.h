@@ -10,7 +10,7 @@
 
 class DesktopCustomButton : public QAbstractButton, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopCustomButton(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopCustomButton"); }
 
@@ -26,14 +26,14 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
     bool HasSharedSetting(const QString& name) const override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     QColor Color(const char* setting, const QColor& fallback) const;
     bool mHovered = false;
 };

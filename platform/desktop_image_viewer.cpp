@@ -6,7 +6,8 @@
 
 QPixmap LoadPicture(const QString& name) {
     QPixmap picture(QStringLiteral(":/pictures/%1.png").arg(name));
-    if (picture.isNull()) throw NilObjectException(QStringLiteral("No picture named \"%1\"").arg(name));
+    if (picture.isNull())
+        throw NilObjectException(QStringLiteral("No picture named \"%1\"").arg(name));
     return picture;
 }
 

@@ -12,7 +12,7 @@ QPixmap LoadPicture(const QString& name);
 
 class DesktopImageViewer : public QLabel, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopImageViewer(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopImageViewer"); }
 
@@ -22,7 +22,7 @@ public:
     // Raised when the picture is clicked.
     Event<void(DesktopImageViewer&)> Pressed;
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -17,7 +17,9 @@ bool DesktopLabel::ApplyOwnSetting(const QString& name, const Value& value) {
         setAutoFillBackground(!value.toBool());
     } else if (name == QLatin1String("TextAlignment")) {
         const qint64 a = value.toLongLong();
-        setAlignment(Qt::AlignVCenter | (a == 2 ? Qt::AlignHCenter : a == 3 ? Qt::AlignRight : Qt::AlignLeft));
+        setAlignment(Qt::AlignVCenter | (a == 2   ? Qt::AlignHCenter
+                                         : a == 3 ? Qt::AlignRight
+                                                  : Qt::AlignLeft));
     } else {
         return false;
     }

@@ -7,13 +7,13 @@
 
 class DesktopLabel : public QLabel, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopLabel(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopLabel"); }
 
     QString Text() const { return text(); }
     void SetText(const QString& value) { setText(value); }
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
 };

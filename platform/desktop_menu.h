@@ -8,7 +8,7 @@
 #include "platform/value.h"
 
 class DesktopMenuItem {
-public:
+  public:
     DesktopMenuItem() = default;
     explicit DesktopMenuItem(const QString& text, const Value& tag = {}) : Text(text), Tag(tag) {}
     virtual ~DesktopMenuItem() = default;
@@ -42,7 +42,7 @@ public:
     DesktopMenuItem* _Lookup(const QString& name) const;
     DesktopMenuItem* Parent() const { return mParent; }
 
-private:
+  private:
     QString mShortcut;
     bool mShortcutAssigned = false;
     DesktopMenuItem* mParent = nullptr;
@@ -51,12 +51,12 @@ private:
 
 // The entry whose choice runs the platform's quit action.
 class DesktopQuitMenuItem : public DesktopMenuItem {
-public:
+  public:
     QString ClassName() const override { return QStringLiteral("DesktopQuitMenuItem"); }
 };
 
 class DesktopMenuBar : public DesktopMenuItem {
-public:
+  public:
     QString ClassName() const override { return QStringLiteral("DesktopMenuBar"); }
 };
 

@@ -9,7 +9,7 @@
 
 class DesktopPopupMenu : public QComboBox, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopPopupMenu(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopPopupMenu"); }
 
@@ -30,9 +30,9 @@ public:
     // Raised with the popup and the row now selected (its text and tag).
     Event<void(DesktopPopupMenu&, const DesktopMenuItem&)> SelectionChanged;
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
 
-private:
+  private:
     void CheckRow(int row) const;
 };

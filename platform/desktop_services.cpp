@@ -29,9 +29,7 @@ QString DesktopServices::ChooseSaveFile(const QString& title, const QString& fil
                                         FileTypeRegistry::DialogFilter(fileTypeName));
 }
 
-bool DesktopServices::OpenURL(const QString& url) {
-    return QDesktopServices::openUrl(QUrl(url));
-}
+bool DesktopServices::OpenURL(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 void DesktopServices::SetClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);

@@ -6,7 +6,7 @@
 #include <QString>
 
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
 
     // A modal message box showing the text as plain text.
@@ -35,7 +35,7 @@ bool ShowURL(const QString& url);
 
 // A clipboard object: made per copy and released at once.
 class DesktopClipboard {
-public:
+  public:
     QString Text() const { return DesktopServices::Current().ClipboardText(); }
     void SetText(const QString& text) { DesktopServices::Current().SetClipboardText(text); }
 };

@@ -26,9 +26,7 @@ QString DesktopTextArea::Text() const {
     return text;
 }
 
-void DesktopTextArea::SetText(const QString& value) {
-    setPlainText(value);
-}
+void DesktopTextArea::SetText(const QString& value) { setPlainText(value); }
 
 void DesktopTextArea::SetTextColor(const QColor& color) {
     DesktopControl::SetTextColor(color);
@@ -52,12 +50,16 @@ bool DesktopTextArea::eventFilter(QObject* watched, QEvent* event) {
 
 bool DesktopTextArea::ApplyOwnSetting(const QString& name, const Value& value) {
     // Kept for their values only: Qt's text edit already behaves as they ask.
-    static const QSet<QString> kept = {
-        QStringLiteral("Format"),        QStringLiteral("ValidationMask"),
-        QStringLiteral("Multiline"),     QStringLiteral("UnicodeMode"),
-        QStringLiteral("AllowSpellChecking"), QStringLiteral("MaximumCharactersAllowed"),
-        QStringLiteral("LineHeight"),    QStringLiteral("Transparent"),
-        QStringLiteral("TextAlignment"), QStringLiteral("HideSelection")};
+    static const QSet<QString> kept = {QStringLiteral("Format"),
+                                       QStringLiteral("ValidationMask"),
+                                       QStringLiteral("Multiline"),
+                                       QStringLiteral("UnicodeMode"),
+                                       QStringLiteral("AllowSpellChecking"),
+                                       QStringLiteral("MaximumCharactersAllowed"),
+                                       QStringLiteral("LineHeight"),
+                                       QStringLiteral("Transparent"),
+                                       QStringLiteral("TextAlignment"),
+                                       QStringLiteral("HideSelection")};
     if (name == QLatin1String("Text")) {
         SetText(value.toString());
     } else if (name == QLatin1String("HasBorder")) {
@@ -71,7 +73,8 @@ bool DesktopTextArea::ApplyOwnSetting(const QString& name, const Value& value) {
     } else if (name == QLatin1String("HasVerticalScrollbar")) {
         setVerticalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     } else if (name == QLatin1String("HasHorizontalScrollbar")) {
-        setHorizontalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
         setLineWrapMode(value.toBool() ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
     } else if (name == QLatin1String("AllowFocusRing")) {
         setAttribute(Qt::WA_MacShowFocusRect, value.toBool());

@@ -8,7 +8,7 @@
 
 class DesktopTextArea : public QTextEdit, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopTextArea(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopTextArea"); }
 
@@ -22,7 +22,7 @@ public:
 
     void SetTextColor(const QColor& color) override;
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -8,9 +8,8 @@ DesktopTextField::DesktopTextField(QWidget* parent) : QLineEdit(parent), Desktop
 bool DesktopTextField::ApplyOwnSetting(const QString& name, const Value& value) {
     // Kept for their values only: Qt's line edit already behaves as they ask.
     static const QSet<QString> kept = {
-        QStringLiteral("Format"), QStringLiteral("ValidationMask"),
-        QStringLiteral("AllowTabs"), QStringLiteral("AllowSpellChecking"),
-        QStringLiteral("Transparent")};
+        QStringLiteral("Format"), QStringLiteral("ValidationMask"), QStringLiteral("AllowTabs"),
+        QStringLiteral("AllowSpellChecking"), QStringLiteral("Transparent")};
     if (name == QLatin1String("Text")) {
         setText(value.toString());
     } else if (name == QLatin1String("Hint")) {
@@ -31,7 +30,9 @@ bool DesktopTextField::ApplyOwnSetting(const QString& name, const Value& value) 
         setAttribute(Qt::WA_MacShowFocusRect, value.toBool());
     } else if (name == QLatin1String("TextAlignment")) {
         const qint64 a = value.toLongLong();
-        setAlignment(Qt::AlignVCenter | (a == 2 ? Qt::AlignHCenter : a == 3 ? Qt::AlignRight : Qt::AlignLeft));
+        setAlignment(Qt::AlignVCenter | (a == 2   ? Qt::AlignHCenter
+                                         : a == 3 ? Qt::AlignRight
+                                                  : Qt::AlignLeft));
     } else {
         return kept.contains(name);
     }

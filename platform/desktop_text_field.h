@@ -7,7 +7,7 @@
 
 class DesktopTextField : public QLineEdit, public DesktopControl {
     Q_OBJECT
-public:
+  public:
     explicit DesktopTextField(QWidget* parent = nullptr);
     QString ClassName() const override { return QStringLiteral("DesktopTextField"); }
 
@@ -15,6 +15,6 @@ public:
     void SetText(const QString& value) { setText(value); }
     QString Hint() const { return placeholderText(); }
 
-protected:
+  protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
 };

@@ -108,7 +108,8 @@ void DesktopWindow::Show() {
 void DesktopWindow::_AddControl(const QString& name, QObject* object) {
     if (!object) throw NilObjectException(QStringLiteral("No object to add as \"%1\"").arg(name));
     if (mObjects.contains(name)) {
-        throw UnsupportedOperationException(QStringLiteral("An object named \"%1\" exists already").arg(name));
+        throw UnsupportedOperationException(
+            QStringLiteral("An object named \"%1\" exists already").arg(name));
     }
     object->setObjectName(name);
     mObjects.insert(name, object);
@@ -228,12 +229,16 @@ void DesktopWindow::ApplySize() {
 }
 
 bool DesktopWindow::ApplySetting(const QString& name, const Value& value) {
-    static const QSet<QString> kept = {
-        QStringLiteral("MinimumWidth"), QStringLiteral("MinimumHeight"),
-        QStringLiteral("MaximumWidth"), QStringLiteral("MaximumHeight"),
-        QStringLiteral("Type"),         QStringLiteral("HasFullScreenButton"),
-        QStringLiteral("FullScreen"),   QStringLiteral("Composite"),
-        QStringLiteral("ImplicitInstance"), QStringLiteral("MacProcID")};
+    static const QSet<QString> kept = {QStringLiteral("MinimumWidth"),
+                                       QStringLiteral("MinimumHeight"),
+                                       QStringLiteral("MaximumWidth"),
+                                       QStringLiteral("MaximumHeight"),
+                                       QStringLiteral("Type"),
+                                       QStringLiteral("HasFullScreenButton"),
+                                       QStringLiteral("FullScreen"),
+                                       QStringLiteral("Composite"),
+                                       QStringLiteral("ImplicitInstance"),
+                                       QStringLiteral("MacProcID")};
     if (name == QLatin1String("Width")) {
         mWidth = value.toInt();
         ApplySize();
@@ -279,8 +284,8 @@ void DesktopWindow::closeEvent(QCloseEvent* event) {
 }
 
 void DesktopWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange ||
-        event->type() == QEvent::ThemeChange) {
+    if (event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange) {
         // Follow a switch between the light and the dark appearance while the program runs.
         if (mContent) {
             const bool draws = DrawsBackground();

@@ -18,7 +18,7 @@ class DesktopMenuItem;
 
 class DesktopWindow : public QMainWindow, public DesignObject {
     Q_OBJECT
-public:
+  public:
     explicit DesktopWindow(const QString& className);
     ~DesktopWindow() override;
     QString ClassName() const override { return mClassName; }
@@ -81,7 +81,7 @@ public:
 
     bool IsResizeable() const { return mResizeable; }
 
-protected:
+  protected:
     virtual void _Layout() {}
     virtual void CreateControls() {}
     virtual void AddMenuHandlers() {}
@@ -92,7 +92,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void BuildQtMenus();
     void ApplyWindowFlags();
     void ApplyBackground();

@@ -11,7 +11,7 @@ class Event;
 
 template <typename R, typename... Args>
 class Event<R(Args...)> {
-public:
+  public:
     using Handler = std::function<R(Args...)>;
 
     // Binding again replaces the handler.
@@ -37,6 +37,6 @@ public:
         return handler(args...);
     }
 
-private:
+  private:
     Handler mHandler;
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 class RuntimeException : public std::exception {
-public:
+  public:
     explicit RuntimeException(QString message = {}, int errorNumber = 0)
         : Message(std::move(message)), ErrorNumber(errorNumber), mWhat(Message.toStdString()) {}
 
@@ -17,14 +17,14 @@ public:
     QString Message;
     int ErrorNumber = 0;
 
-private:
+  private:
     std::string mWhat;
 };
 
-#define RUDA_EXCEPTION(Name)                                                   \
-    class Name : public RuntimeException {                                     \
-    public:                                                                    \
-        using RuntimeException::RuntimeException;                              \
+#define RUDA_EXCEPTION(Name)                                                 \
+    class Name : public RuntimeException {                                   \
+      public:                                                                \
+        using RuntimeException::RuntimeException;                            \
         QString ClassName() const override { return QStringLiteral(#Name); } \
     };
 

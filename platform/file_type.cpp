@@ -43,7 +43,8 @@ int RegistrationCount(const QString& name) { return Registry().value(name).count
 
 QString DialogFilter(const QString& name) {
     const auto it = Registry().constFind(name);
-    if (it == Registry().constEnd() || it->extensions.isEmpty()) return QStringLiteral("All files (*)");
+    if (it == Registry().constEnd() || it->extensions.isEmpty())
+        return QStringLiteral("All files (*)");
     QStringList patterns;
     for (const QString& ext : it->extensions) patterns << QStringLiteral("*.") + ext;
     return QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 class FileType {
-public:
+  public:
     QString Name;
     QString Extensions;  // separated by semicolons, ".txt;;.text"
     QString MIMEType;
@@ -25,7 +25,7 @@ public:
     // The extensions without the dots and without empty entries.
     QStringList ExtensionList() const;
 
-private:
+  private:
     QString mMacType;
     QString mMacCreator;
     bool mRegistered = false;

@@ -31,4 +31,6 @@ FolderItem FolderItem::Child(const QString& name) const {
     return FolderItem(QDir(mPath).filePath(name));
 }
 
-QString FolderItem::URLPath() const { return QUrl::fromLocalFile(mPath).toString(QUrl::FullyEncoded); }
+QString FolderItem::URLPath() const {
+    return QUrl::fromLocalFile(mPath).toString(QUrl::FullyEncoded);
+}

@@ -4,7 +4,7 @@
 #include <QString>
 
 class FolderItem {
-public:
+  public:
     FolderItem() = default;
     explicit FolderItem(const QString& path);
 
@@ -20,6 +20,6 @@ public:
     // The item's file URL ("file:///...").
     QString URLPath() const;
 
-private:
+  private:
     QString mPath;
 };

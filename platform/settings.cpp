@@ -6,8 +6,8 @@ namespace Settings {
 namespace {
 
 QSettings Open() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tarnwick Software"),
-                     QStringLiteral("Tarnwick Vadod Aved"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope,
+                     QStringLiteral("Tarnwick Software"), QStringLiteral("Tarnwick Vadod Aved"));
 }
 
 }  // namespace

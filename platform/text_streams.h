@@ -10,7 +10,7 @@ class QFile;
 class QSaveFile;
 
 class TextOutputStream {
-public:
+  public:
     // Creates the file or replaces it. The new text reaches the file's name only when Close
     // succeeds, so a failed write leaves any earlier file whole.
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file);
@@ -21,20 +21,20 @@ public:
     // Commits the written text; raises IOException when it cannot.
     void Close();
 
-private:
+  private:
     TextOutputStream() = default;
     std::unique_ptr<QSaveFile> mFile;
 };
 
 class TextInputStream {
-public:
+  public:
     static std::unique_ptr<TextInputStream> Open(const FolderItem& file);
     ~TextInputStream();
 
     QString ReadAll();
     void Close();
 
-private:
+  private:
     TextInputStream() = default;
     std::unique_ptr<QFile> mFile;
 };

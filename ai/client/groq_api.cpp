@@ -167,15 +167,22 @@ ClassRecord GroqAPI::BuildClassRecord() {
     ClassRecord record;
     record.Name = QString::fromLatin1(kClassName);
     record.Base = QStringLiteral("URLConnection");
-    record.Operations = {
-        QStringLiteral("ClearRequestHeaders"), QStringLiteral("Disconnect"),
-        QStringLiteral("RequestHeader"),       QStringLiteral("RequestHeader"),
-        QStringLiteral("ResponseHeader"),      QStringLiteral("ResponseHeaders"),
-        QStringLiteral("Send"),                QStringLiteral("Send"),
-        QStringLiteral("SendSync"),            QStringLiteral("SendSync"),
-        QStringLiteral("SetRequestContent"),   QStringLiteral("Event_ContentReceived"),
-        QStringLiteral("AddMessage"),          QStringLiteral("Constructor"),
-        QStringLiteral("GetAvailableModels"),  QStringLiteral("SendChatCompletionRequest")};
+    record.Operations = {QStringLiteral("ClearRequestHeaders"),
+                         QStringLiteral("Disconnect"),
+                         QStringLiteral("RequestHeader"),
+                         QStringLiteral("RequestHeader"),
+                         QStringLiteral("ResponseHeader"),
+                         QStringLiteral("ResponseHeaders"),
+                         QStringLiteral("Send"),
+                         QStringLiteral("Send"),
+                         QStringLiteral("SendSync"),
+                         QStringLiteral("SendSync"),
+                         QStringLiteral("SetRequestContent"),
+                         QStringLiteral("Event_ContentReceived"),
+                         QStringLiteral("AddMessage"),
+                         QStringLiteral("Constructor"),
+                         QStringLiteral("GetAvailableModels"),
+                         QStringLiteral("SendChatCompletionRequest")};
     // In declaration order, the private history among the settings.
     record.StateFields = {QStringLiteral("APIKey"),
                           QStringLiteral("MaxTokens"),

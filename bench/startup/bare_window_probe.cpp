@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Quit"));
     QMenu* edit = window.menuBar()->addMenu(QStringLiteral("&Edit"));
-    for (const char* entry : {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All"}) {
+    for (const char* entry :
+         {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All"}) {
         if (QString::fromLatin1(entry) == QLatin1String("-")) {
             edit->addSeparator();
         } else {
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
         font(area, 14, false);
     }
     auto* combo = new QComboBox(content);
-    combo->addItems({QStringLiteral("Music Track"), QStringLiteral("Music Video"), QStringLiteral("Other Video")});
+    combo->addItems({QStringLiteral("Music Track"), QStringLiteral("Music Video"),
+                     QStringLiteral("Other Video")});
     font(combo, 12, false);
     for (int i = 0; i < 2; ++i) {
         auto* box = new QCheckBox(QStringLiteral("Option"), content);

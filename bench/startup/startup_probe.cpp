@@ -6,7 +6,7 @@
 
 namespace {
 class ProbeRuntime : public Startup::Runtime {
-public:
+  public:
     int Run() override {
         // Queued behind the show and expose events of the default window.
         QTimer::singleShot(0, [] { QCoreApplication::exit(0); });

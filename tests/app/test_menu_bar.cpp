@@ -9,7 +9,7 @@
 
 class TestMenuBar : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void menuTree_data();
     void menuTree();
     void barHasThreeMenusInOrder();
@@ -25,23 +25,54 @@ void TestMenuBar::menuTree_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortcut");  // "none" when not assigned at all
-    QTest::newRow("FileMenu") << "" << 0 << "FileMenu" << "&File" << "";
-    QTest::newRow("FileQuit") << "FileMenu" << 0 << "FileQuit" << "&Quit" << "Cmd+Q";
-    QTest::newRow("EditMenu") << "" << 1 << "EditMenu" << "&Edit" << "";
-    QTest::newRow("EditUndo") << "EditMenu" << 0 << "EditUndo" << "&Undo" << "Cmd+Z";
-    QTest::newRow("EditSeparator1") << "EditMenu" << 1 << "EditSeparator1" << "-" << "none";
-    QTest::newRow("EditCut") << "EditMenu" << 2 << "EditCut" << "Cu&t" << "Cmd+X";
-    QTest::newRow("EditCopy") << "EditMenu" << 3 << "EditCopy" << "&Copy" << "Cmd+C";
-    QTest::newRow("EditPaste") << "EditMenu" << 4 << "EditPaste" << "&Paste" << "Cmd+V";
-    QTest::newRow("EditClear") << "EditMenu" << 5 << "EditClear" << "&Delete" << "";
-    QTest::newRow("EditSeparator2") << "EditMenu" << 6 << "EditSeparator2" << "-" << "none";
-    QTest::newRow("EditSelectAll") << "EditMenu" << 7 << "EditSelectAll" << "Select &All" << "Cmd+A";
-    QTest::newRow("HelpMenu") << "" << 2 << "HelpMenu" << "&Help" << "";
-    QTest::newRow("HelpUserGuide") << "HelpMenu" << 0 << "HelpUserGuide" << "User Guide" << "";
-    QTest::newRow("UntitledSeparator") << "HelpMenu" << 1 << "UntitledSeparator" << "-" << "none";
-    QTest::newRow("HelpAbout") << "HelpMenu" << 2 << "HelpAbout" << "About" << "";
+    QTest::newRow("FileMenu") << "" << 0 << "FileMenu"
+                              << "&File"
+                              << "";
+    QTest::newRow("FileQuit") << "FileMenu" << 0 << "FileQuit"
+                              << "&Quit"
+                              << "Cmd+Q";
+    QTest::newRow("EditMenu") << "" << 1 << "EditMenu"
+                              << "&Edit"
+                              << "";
+    QTest::newRow("EditUndo") << "EditMenu" << 0 << "EditUndo"
+                              << "&Undo"
+                              << "Cmd+Z";
+    QTest::newRow("EditSeparator1") << "EditMenu" << 1 << "EditSeparator1"
+                                    << "-"
+                                    << "none";
+    QTest::newRow("EditCut") << "EditMenu" << 2 << "EditCut"
+                             << "Cu&t"
+                             << "Cmd+X";
+    QTest::newRow("EditCopy") << "EditMenu" << 3 << "EditCopy"
+                              << "&Copy"
+                              << "Cmd+C";
+    QTest::newRow("EditPaste") << "EditMenu" << 4 << "EditPaste"
+                               << "&Paste"
+                               << "Cmd+V";
+    QTest::newRow("EditClear") << "EditMenu" << 5 << "EditClear"
+                               << "&Delete"
+                               << "";
+    QTest::newRow("EditSeparator2") << "EditMenu" << 6 << "EditSeparator2"
+                                    << "-"
+                                    << "none";
+    QTest::newRow("EditSelectAll") << "EditMenu" << 7 << "EditSelectAll"
+                                   << "Select &All"
+                                   << "Cmd+A";
+    QTest::newRow("HelpMenu") << "" << 2 << "HelpMenu"
+                              << "&Help"
+                              << "";
+    QTest::newRow("HelpUserGuide") << "HelpMenu" << 0 << "HelpUserGuide"
+                                   << "User Guide"
+                                   << "";
+    QTest::newRow("UntitledSeparator") << "HelpMenu" << 1 << "UntitledSeparator"
+                                       << "-"
+                                       << "none";
+    QTest::newRow("HelpAbout") << "HelpMenu" << 2 << "HelpAbout"
+                               << "About"
+                               << "";
     QTest::newRow("HelpLicenseAgreement") << "HelpMenu" << 3 << "HelpLicenseAgreement"
-                                          << "License Agreement" << "";
+                                          << "License Agreement"
+                                          << "";
 }
 
 void TestMenuBar::menuTree() {
@@ -52,7 +83,8 @@ void TestMenuBar::menuTree() {
     QFETCH(QString, shortcut);
 
     MainMenuBar* bar = MainMenuBar::Instance();
-    DesktopMenuItem* owner = parent.isEmpty() ? static_cast<DesktopMenuItem*>(bar) : bar->Child(parent);
+    DesktopMenuItem* owner =
+        parent.isEmpty() ? static_cast<DesktopMenuItem*>(bar) : bar->Child(parent);
     DesktopMenuItem* node = owner->MenuAt(position);
     QCOMPARE(node->Name, name);
     QCOMPARE(node->Text, text);

@@ -14,7 +14,7 @@ namespace {
 
 // Records the chain's steps, fails at a chosen one and never enters a real event loop.
 class WatchedRuntime : public Startup::Runtime {
-public:
+  public:
     explicit WatchedRuntime(QString failAt = {}) : mFailAt(std::move(failAt)) {}
 
     void BeforeStep(const char* step) override {
@@ -40,7 +40,7 @@ public:
     bool AppAtFailure = false;
     bool HadWindow = false;
 
-private:
+  private:
     QString mFailAt;
 };
 
@@ -48,7 +48,7 @@ private:
 
 class TestStartup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void normalStartOpensTheDefaultWindowOnce();
     void failingStepSkipsTheRest_data();
     void failingStepSkipsTheRest();
@@ -73,11 +73,11 @@ void TestStartup::normalStartOpensTheDefaultWindowOnce() {
     } peek;
     peek.seen = &seen;
     QCOMPARE(Startup::RunProcess(peek), 0);
-    QCOMPARE(peek.Steps,
-             QStringList({"RuntimePerformInitializers", "_Main", "_EarlyStartup", "_InitFileTypes",
-                          "_NewAppInstance", "_ApplicationAddMenuHandlers", "_LateStartup",
-                          "_MakeDefaultView", "RuntimeRun", "RuntimePerformFinalizers",
-                          "Finalizers"}));
+    QCOMPARE(
+        peek.Steps,
+        QStringList({"RuntimePerformInitializers", "_Main", "_EarlyStartup", "_InitFileTypes",
+                     "_NewAppInstance", "_ApplicationAddMenuHandlers", "_LateStartup",
+                     "_MakeDefaultView", "RuntimeRun", "RuntimePerformFinalizers", "Finalizers"}));
     QCOMPARE(seen, QStringList({"1.4.0.0", "Tarnwick Vadod Aved", "1", "1", "1"}));
     QVERIFY(peek.HadWindow);
     QVERIFY(services.Messages.isEmpty());
@@ -95,10 +95,14 @@ void TestStartup::failingStepSkipsTheRest_data() {
     QTest::addColumn<QString>("failAt");
     QTest::addColumn<QString>("lastStepRun");
     QTest::addColumn<bool>("appExisted");
-    QTest::newRow("file type") << "_InitFileTypes" << "_InitFileTypes" << false;
-    QTest::newRow("application object") << "_NewAppInstance" << "_NewAppInstance" << false;
-    QTest::newRow("late start-up") << "_LateStartup" << "_LateStartup" << true;
-    QTest::newRow("default window") << "_MakeDefaultView" << "_MakeDefaultView" << true;
+    QTest::newRow("file type") << "_InitFileTypes"
+                               << "_InitFileTypes" << false;
+    QTest::newRow("application object") << "_NewAppInstance"
+                                        << "_NewAppInstance" << false;
+    QTest::newRow("late start-up") << "_LateStartup"
+                                   << "_LateStartup" << true;
+    QTest::newRow("default window") << "_MakeDefaultView"
+                                    << "_MakeDefaultView" << true;
 }
 
 void TestStartup::failingStepSkipsTheRest() {

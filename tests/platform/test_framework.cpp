@@ -18,11 +18,11 @@
 namespace {
 
 class TestWindow : public DesktopWindow {
-public:
+  public:
     TestWindow() : DesktopWindow(QStringLiteral("TestWindow")) {}
     std::function<void()> OnClosing;
 
-protected:
+  protected:
     void CreateControls() override {
         _AddControl(QStringLiteral("lblName"), __New<DesktopLabel>());
         _AddControl(QStringLiteral("btnGo"), __New<DesktopCustomButton>());
@@ -42,7 +42,7 @@ QString ReadFile(const QString& path) {
 
 class TestFramework : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void namedObjectsAreFoundAndCheckedByClass();
     void designerSettingsReachTheWidget();
     void unknownSettingIsRefused();
@@ -108,8 +108,10 @@ void TestFramework::unknownSettingIsRefused() {
     QVERIFY_THROWS_EXCEPTION(KeyNotFoundException, _SetProperties(&label, {{"Txet", QString()}}));
     // A button has no Transparent setting; a label has no Caption.
     DesktopCustomButton button;
-    QVERIFY_THROWS_EXCEPTION(KeyNotFoundException, _SetProperties(&button, {{"Transparent", false}}));
-    QVERIFY_THROWS_EXCEPTION(KeyNotFoundException, _SetProperties(&label, {{"Caption", QString()}}));
+    QVERIFY_THROWS_EXCEPTION(KeyNotFoundException,
+                             _SetProperties(&button, {{"Transparent", false}}));
+    QVERIFY_THROWS_EXCEPTION(KeyNotFoundException,
+                             _SetProperties(&label, {{"Caption", QString()}}));
     // The settings before the bad one stay applied.
     try {
         _SetProperties(&label, {{"Text", QStringLiteral("kept")}, {"Bogus", 1}});
@@ -164,8 +166,9 @@ void TestFramework::menuHandlersAreBoundByEntryName() {
         ++chosen;
         return true;
     });
-    QVERIFY_THROWS_EXCEPTION(NilObjectException,
-                             window->_AddMenuHandler(QStringLiteral("HelpNothing"), [] { return true; }));
+    QVERIFY_THROWS_EXCEPTION(
+        NilObjectException,
+        window->_AddMenuHandler(QStringLiteral("HelpNothing"), [] { return true; }));
     QVERIFY(window->ChooseMenuEntry(QStringLiteral("HelpAbout")));
     QCOMPARE(chosen, 1);
     // The Qt action of the entry runs the same handler.
@@ -175,9 +178,8 @@ void TestFramework::menuHandlersAreBoundByEntryName() {
     QCOMPARE(chosen, 2);
 
     // A throwing menu action is reported; a throwing Closing handler too, and the window closes.
-    window->_AddMenuHandler(QStringLiteral("HelpAbout"), []() -> bool {
-        throw JSONException(QStringLiteral("bad menu"));
-    });
+    window->_AddMenuHandler(QStringLiteral("HelpAbout"),
+                            []() -> bool { throw JSONException(QStringLiteral("bad menu")); });
     QVERIFY(!window->ChooseMenuEntry(QStringLiteral("HelpAbout")));
     window->OnClosing = [] { throw IOException(QStringLiteral("bad close")); };
     QPointer<TestWindow> watch(window);
@@ -193,11 +195,21 @@ void TestFramework::editEntriesActOnTheFocusedTextControl_data() {
     QTest::addColumn<QString>("fieldAfter");
     QTest::addColumn<QString>("clipboardAfter");
     // The field holds "Night Drive" with "Drive" selected; the clipboard holds "Dawn ".
-    QTest::newRow("cut") << "EditCut" << "Night " << "Drive";
-    QTest::newRow("copy") << "EditCopy" << "Night Drive" << "Drive";
-    QTest::newRow("paste") << "EditPaste" << "Night Dawn " << "Dawn ";
-    QTest::newRow("delete") << "EditClear" << "Night " << "Dawn ";
-    QTest::newRow("select all, then delete") << "EditSelectAll" << "" << "Dawn ";
+    QTest::newRow("cut") << "EditCut"
+                         << "Night "
+                         << "Drive";
+    QTest::newRow("copy") << "EditCopy"
+                          << "Night Drive"
+                          << "Drive";
+    QTest::newRow("paste") << "EditPaste"
+                           << "Night Dawn "
+                           << "Dawn ";
+    QTest::newRow("delete") << "EditClear"
+                            << "Night "
+                            << "Dawn ";
+    QTest::newRow("select all, then delete") << "EditSelectAll"
+                                             << ""
+                                             << "Dawn ";
 }
 
 void TestFramework::editEntriesActOnTheFocusedTextControl() {
@@ -313,7 +325,8 @@ void TestFramework::folderItemNavigates() {
     const QString target = dir.filePath(QStringLiteral("real.txt"));
     QFile(target).open(QIODevice::WriteOnly);
     QVERIFY(QFile::link(target, dir.filePath(QStringLiteral("alias.txt"))));
-    QCOMPARE(FolderItem(dir.filePath(QStringLiteral("alias.txt"))).Name(), QStringLiteral("real.txt"));
+    QCOMPARE(FolderItem(dir.filePath(QStringLiteral("alias.txt"))).Name(),
+             QStringLiteral("real.txt"));
     QVERIFY_THROWS_EXCEPTION(NilObjectException, FolderItem(QStringLiteral("/")).Parent());
 }
 

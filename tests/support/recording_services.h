@@ -9,7 +9,7 @@
 #include "platform/desktop_services.h"
 
 class RecordingServices : public DesktopServices {
-public:
+  public:
     RecordingServices() { DesktopServices::Install(this); }
     ~RecordingServices() override { DesktopServices::Install(nullptr); }
 
