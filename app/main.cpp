@@ -4,7 +4,10 @@
 #include "app/startup.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // The program reads no command-line arguments: Qt gets the program's name alone, so its
+    // own options (-style, -reverse, ...) cannot change the window either.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwick Vadod Aved"));
     QApplication::setOrganizationName(QStringLiteral("Tarnwick Software"));
     QApplication::setApplicationVersion(QStringLiteral("1.4.0"));
