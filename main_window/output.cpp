@@ -11,6 +11,7 @@
 #include "platform/file_type.h"
 #include "platform/folder_item.h"
 #include "platform/text_streams.h"
+#include "tagging/text_rules.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 const QString kLineEnding = QStringLiteral("\n");
 
 QString TrimmedOr(const QString& text, const QString& fallback) {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = TrimBlank(text);
     return trimmed.isEmpty() ? fallback : trimmed;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/desktop_services.h"
 #include "platform/desktop_text_area.h"
 #include "platform/desktop_text_field.h"
+#include "tagging/text_rules.h"
 
 winMain::winMain() : DesktopWindow(QString::fromLatin1(kClassName)) {}
 
@@ -155,7 +156,7 @@ void winMain::SetBusyState(bool busy, const QString& message) {
     btnGenerateQuick()->SetEnabled(!busy);
     btnGenerateAI()->SetEnabled(!busy);
     QString text = message;
-    if (message.trimmed().isEmpty()) {
+    if (IsBlank(message)) {
         text = busy ? QStringLiteral("Working...") : QStringLiteral("Ready");
     }
     lblStatus()->SetText(text);
