@@ -11,8 +11,7 @@ App* App::Instance() {
 }
 
 bool App::IsEventImplemented(const QString& eventName) {
-    ClassRecords::Define(QString::fromLatin1(kClassName), &App::BuildClassRecord);
-    return ClassRecords::IsEventImplemented(QString::fromLatin1(kClassName), eventName);
+    return ClassRecords::ClassImplementsEvent<App>(eventName);
 }
 
 ClassRecord App::BuildClassRecord() {

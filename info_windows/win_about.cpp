@@ -41,8 +41,7 @@ winAbout::~winAbout() = default;
 winAbout* winAbout::Instance() { return WindowInstance<winAbout>(); }
 
 bool winAbout::IsEventImplemented(const QString& eventName) {
-    ClassRecords::Define(QString::fromLatin1(kClassName), &winAbout::BuildClassRecord);
-    return ClassRecords::IsEventImplemented(QString::fromLatin1(kClassName), eventName);
+    return ClassRecords::ClassImplementsEvent<winAbout>(eventName);
 }
 
 ClassRecord winAbout::BuildClassRecord() {

@@ -14,8 +14,7 @@ winLicense::~winLicense() = default;
 winLicense* winLicense::Instance() { return WindowInstance<winLicense>(); }
 
 bool winLicense::IsEventImplemented(const QString& eventName) {
-    ClassRecords::Define(QString::fromLatin1(kClassName), &winLicense::BuildClassRecord);
-    return ClassRecords::IsEventImplemented(QString::fromLatin1(kClassName), eventName);
+    return ClassRecords::ClassImplementsEvent<winLicense>(eventName);
 }
 
 ClassRecord winLicense::BuildClassRecord() {

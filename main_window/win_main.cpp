@@ -20,8 +20,7 @@ winMain::~winMain() = default;
 winMain* winMain::Instance() { return WindowInstance<winMain>(); }
 
 bool winMain::IsEventImplemented(const QString& eventName) {
-    ClassRecords::Define(QString::fromLatin1(kClassName), &winMain::BuildClassRecord);
-    return ClassRecords::IsEventImplemented(QString::fromLatin1(kClassName), eventName);
+    return ClassRecords::ClassImplementsEvent<winMain>(eventName);
 }
 
 ClassRecord winMain::BuildClassRecord() {

@@ -36,3 +36,13 @@ inline const ClassRecord& Ensure(const QString& name, std::function<ClassRecord(
     return Lookup(name);
 }
 }  // namespace ClassRecords
+
+namespace ClassRecords {
+// Whether class C (with its kClassName and BuildClassRecord) handles the event; the first
+// question builds the class's record.
+template <typename C>
+bool ClassImplementsEvent(const QString& eventName) {
+    return Ensure(QString::fromLatin1(C::kClassName), &C::BuildClassRecord)
+        .Events.contains(eventName);
+}
+}  // namespace ClassRecords
