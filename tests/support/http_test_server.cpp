@@ -1,5 +1,9 @@
 #include "http_test_server.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
@@ -285,9 +289,19 @@ QSslCertificate HttpTestServer::Certificate() {
 }
 
 quint16 HttpTestServer::UnusedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    const quint16 port = probe.serverPort();
-    probe.close();
+    // A socket bound but never listening: connecting to its port is refused, and while this
+    // process holds it no other test process running alongside can take the port over.
+    static const quint16 port = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            qFatal("could not reserve a loopback port");
+        }
+        return ntohs(address.sin_port);
+    }();
     return port;
 }

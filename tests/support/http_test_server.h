@@ -67,7 +67,7 @@ class HttpTestServer : public QObject {
     // The certificate the TLS variant serves, for a test that checks the server itself.
     static QSslCertificate Certificate();
 
-    // A port on 127.0.0.1 where nothing listens (taken free, then released).
+    // A port on 127.0.0.1 where nothing listens; held for the whole run, so it stays refused.
     static quint16 UnusedPort();
 
   signals:
