@@ -58,8 +58,8 @@ void _Main(Runtime& runtime) {
 
 void _EarlyStartup(Runtime& runtime) {
     runtime.BeforeStep("_EarlyStartup");
-    DesktopApplication::_SetSupportsHiDPI(true);
-    DesktopApplication::_EnableDarkModeSupport();
+    // Qt 6 always draws at the display's full resolution and follows the system's light or
+    // dark appearance (windows redraw on a palette change), so neither needs switching on.
     _InitFileTypes(runtime);
     _NewAppInstance(runtime);
     _ApplicationAddMenuHandlers(runtime);

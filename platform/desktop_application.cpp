@@ -7,8 +7,6 @@
 
 namespace {
 DesktopApplication* gCurrent = nullptr;
-bool gHiDPI = false;
-bool gDarkMode = false;
 }  // namespace
 
 DesktopApplication::DesktopApplication() {
@@ -44,8 +42,3 @@ FolderItem DesktopApplication::ExecutableFile() const {
 }
 
 void DesktopApplication::Quit(int status) { DesktopServices::Current().Quit(status); }
-
-void DesktopApplication::_SetSupportsHiDPI(bool on) { gHiDPI = on; }
-void DesktopApplication::_EnableDarkModeSupport() { gDarkMode = true; }
-bool DesktopApplication::SupportsHiDPI() { return gHiDPI; }
-bool DesktopApplication::DarkModeSupported() { return gDarkMode; }

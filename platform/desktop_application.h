@@ -36,13 +36,6 @@ class DesktopApplication {
     FolderItem ExecutableFile() const;
     void Quit(int status = 0);
 
-    // Qt 6 always draws at the display's full resolution and follows the system's light or
-    // dark palette; these record the program's wish for both.
-    static void _SetSupportsHiDPI(bool on);
-    static void _EnableDarkModeSupport();
-    static bool SupportsHiDPI();
-    static bool DarkModeSupported();
-
     virtual void Event_Opening() {}
 
   private:

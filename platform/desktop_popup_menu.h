@@ -16,7 +16,6 @@ class DesktopPopupMenu : public QComboBox, public DesktopControl {
     void AddRow(const QString& text);
     void RemoveAllRows();
     int RowCount() const { return count(); }
-    int LastAddedRowIndex() const { return count() - 1; }
     QString RowTextAt(int row) const;
     // Raise OutOfBoundsException for a row that does not exist.
     Value RowTagAt(int row) const;

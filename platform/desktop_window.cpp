@@ -85,7 +85,7 @@ void DesktopWindow::Constructor() {
     _Layout();
     CreateControls();
     AddMenuHandlers();
-    ApplySize();
+    if (mFramePending) ApplyFrame();
     Event_Opening();
     if (mVisible) {
         if (mDefaultLocation == 2 || mDefaultLocation == 1) {
@@ -221,11 +221,17 @@ void DesktopWindow::ApplyWindowFlags() {
     setWindowFlags(flags);
 }
 
-void DesktopWindow::ApplySize() {
+void DesktopWindow::ApplyFrame() {
+    mFramePending = false;
+    ApplyWindowFlags();
     mContent->setMinimumSize(mWidth, mHeight);
     if (!mResizeable) mContent->setFixedSize(mWidth, mHeight);
     resize(sizeHint());
     if (!mResizeable) setFixedSize(sizeHint());
+}
+
+void DesktopWindow::EndSettings() {
+    if (mFramePending) ApplyFrame();
 }
 
 bool DesktopWindow::ApplySetting(const QString& name, const Value& value) {
@@ -241,28 +247,27 @@ bool DesktopWindow::ApplySetting(const QString& name, const Value& value) {
                                        QStringLiteral("MacProcID")};
     if (name == QLatin1String("Width")) {
         mWidth = value.toInt();
-        ApplySize();
+        mFramePending = true;
     } else if (name == QLatin1String("Height")) {
         mHeight = value.toInt();
-        ApplySize();
+        mFramePending = true;
     } else if (name == QLatin1String("Title")) {
         setWindowTitle(value.toString());
     } else if (name == QLatin1String("HasCloseButton")) {
         mHasClose = value.toBool();
-        ApplyWindowFlags();
+        mFramePending = true;
     } else if (name == QLatin1String("HasMaximizeButton")) {
         mHasMaximize = value.toBool();
-        ApplyWindowFlags();
+        mFramePending = true;
     } else if (name == QLatin1String("HasMinimizeButton")) {
         mHasMinimize = value.toBool();
-        ApplyWindowFlags();
+        mFramePending = true;
     } else if (name == QLatin1String("HasTitleBar")) {
         mHasTitleBar = value.toBool();
-        ApplyWindowFlags();
+        mFramePending = true;
     } else if (name == QLatin1String("Resizeable")) {
         mResizeable = value.toBool();
-        ApplyWindowFlags();
-        ApplySize();
+        mFramePending = true;
     } else if (name == QLatin1String("DefaultLocation")) {
         mDefaultLocation = value.toInt();
     } else if (name == QLatin1String("Visible")) {
@@ -275,6 +280,8 @@ bool DesktopWindow::ApplySetting(const QString& name, const Value& value) {
     } else {
         return kept.contains(name);
     }
+    // The size and the title-bar buttons are worked out once, at the end of a batch.
+    if (mFramePending && !InSettingsBatch()) ApplyFrame();
     return true;
 }
 

@@ -64,7 +64,6 @@ class DesktopWindow : public QMainWindow, public DesignObject {
             QStringLiteral("The object \"%1\" is not of the expected class").arg(name));
     }
     QStringList ControlNames() const { return mNames; }
-    int ControlCount() const { return static_cast<int>(mNames.size()); }
 
     // Menus: the bar is shared, the window only shows it.
     void SetMenuBar(DesktopMenuBar* bar);
@@ -89,6 +88,7 @@ class DesktopWindow : public QMainWindow, public DesignObject {
     virtual void Event_Closing() {}
 
     bool ApplySetting(const QString& name, const Value& value) override;
+    void EndSettings() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -96,7 +96,8 @@ class DesktopWindow : public QMainWindow, public DesignObject {
     void BuildQtMenus();
     void ApplyWindowFlags();
     void ApplyBackground();
-    void ApplySize();
+    // Applies the size and the title-bar buttons from the settings.
+    void ApplyFrame();
 
     QString mClassName;
     QWidget* mContent;
@@ -107,6 +108,7 @@ class DesktopWindow : public QMainWindow, public DesignObject {
     QColor mBackgroundColor;
     bool mHasBackgroundColor = true;
     bool mResizeable = true;
+    bool mFramePending = true;
     bool mVisible = true;
     int mWidth = 600, mHeight = 400;
     int mDefaultLocation = 0;

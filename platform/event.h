@@ -16,8 +16,6 @@ class Event<R(Args...)> {
 
     // Binding again replaces the handler.
     void Bind(Handler handler) { mHandler = std::move(handler); }
-    void Unbind() { mHandler = nullptr; }
-    bool IsBound() const { return static_cast<bool>(mHandler); }
 
     // Runs the handler; an escaping exception is reported and the default result returned.
     R Raise(Args... args) const {

@@ -25,8 +25,6 @@ void TextOutputStream::Write(const QString& text) {
     if (mFile->write(bytes) != bytes.size()) throw IOException(mFile->errorString());
 }
 
-void TextOutputStream::WriteLine(const QString& text) { Write(text + QLatin1Char('\n')); }
-
 void TextOutputStream::Close() {
     if (!mFile || !mFile->isOpen()) return;
     // Qt's commit does not notice a failed flush (a full disk, a size limit): check it

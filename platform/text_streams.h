@@ -17,7 +17,6 @@ class TextOutputStream {
     ~TextOutputStream();
 
     void Write(const QString& text);
-    void WriteLine(const QString& text);
     // Commits the written text; raises IOException when it cannot.
     void Close();
 

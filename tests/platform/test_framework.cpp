@@ -299,7 +299,7 @@ void TestFramework::outputStreamReplacesOnlyWhenWhollyWritten() {
     QCOMPARE(ReadFile(path), QStringLiteral("first"));
     {
         auto stream = TextOutputStream::Create(FolderItem(path));
-        stream->WriteLine(QStringLiteral("caf\u00e9"));
+        stream->Write(QStringLiteral("caf\u00e9\n"));
         stream->Close();
     }
     QCOMPARE(ReadFile(path), QStringLiteral("caf\u00e9\n"));
