@@ -1,6 +1,7 @@
 #include "platform/text_streams.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 
 #include "platform/exceptions.h"
@@ -9,7 +10,12 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& fil
     if (file.IsNull()) throw NilObjectException(QStringLiteral("No file to write"));
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream);
     stream->mFile = std::make_unique<QSaveFile>(file.NativePath());
-    if (!stream->mFile->open(QIODevice::WriteOnly)) {
+    // A folder that refuses new files leaves no room for the temporary file; an existing
+    // file there that may be written is then written in place. Everywhere else the text
+    // reaches the file's name only on Close.
+    stream->mFile->setDirectWriteFallback(true);
+    // Unbuffered, so a short write shows in Write's count rather than in a later flush.
+    if (!stream->mFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw IOException(stream->mFile->errorString());
     }
     return stream;
@@ -22,18 +28,22 @@ TextOutputStream::~TextOutputStream() {
 void TextOutputStream::Write(const QString& text) {
     if (!mFile || !mFile->isOpen()) throw IOException(QStringLiteral("The file is closed"));
     const QByteArray bytes = text.toUtf8();
-    if (mFile->write(bytes) != bytes.size()) throw IOException(mFile->errorString());
+    const qint64 written = mFile->write(bytes);
+    if (written < 0) throw IOException(mFile->errorString());
+    mWritten += written;
+    mWanted += bytes.size();
+    if (written != bytes.size()) {
+        // The system cut the write short without an error of its own (a full disk, a
+        // file-size limit), so Qt has no reason to give.
+        const QLocale english(QLocale::English);
+        throw IOException(
+            QStringLiteral("the disk is full or the file is too large: wrote %1 of %2 bytes")
+                .arg(english.toString(mWritten), english.toString(mWanted)));
+    }
 }
 
 void TextOutputStream::Close() {
     if (!mFile || !mFile->isOpen()) return;
-    // Qt's commit does not notice a failed flush (a full disk, a size limit): check it
-    // first, so a short write never replaces the earlier file.
-    if (!mFile->flush()) {
-        const QString reason = mFile->errorString();
-        mFile->cancelWriting();
-        throw IOException(reason);
-    }
     if (!mFile->commit()) throw IOException(mFile->errorString());
 }
 

@@ -12,7 +12,8 @@ class QSaveFile;
 class TextOutputStream {
   public:
     // Creates the file or replaces it. The new text reaches the file's name only when Close
-    // succeeds, so a failed write leaves any earlier file whole.
+    // succeeds, so a failed write leaves any earlier file whole; only where the folder
+    // refuses new files is an existing file written in place.
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file);
     ~TextOutputStream();
 
@@ -23,6 +24,8 @@ class TextOutputStream {
   private:
     TextOutputStream() = default;
     std::unique_ptr<QSaveFile> mFile;
+    qint64 mWritten = 0;  // bytes that reached the file
+    qint64 mWanted = 0;   // bytes asked to be written
 };
 
 class TextInputStream {

@@ -1,4 +1,5 @@
 // The window's output: the Copy buttons and the tags file written through "Save To File".
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -61,6 +62,24 @@ class FileSizeLimit {
     void (*mOldHandler)(int) = nullptr;
 };
 
+// While alive, files are opened with the permissions of the user "nobody" when the test runs
+// as root, whom folder and file permissions would not stop.
+class UnprivilegedFileAccess {
+  public:
+    static constexpr uid_t kNobody = 65534;
+    UnprivilegedFileAccess() {
+        if (!Root()) return;
+        setfsgid(kNobody);
+        setfsuid(kNobody);
+    }
+    ~UnprivilegedFileAccess() {
+        if (!Root()) return;
+        setfsuid(0);
+        setfsgid(0);
+    }
+    static bool Root() { return geteuid() == 0; }
+};
+
 }  // namespace
 
 class TestMainWindowOutput : public QObject {
@@ -81,7 +100,8 @@ class TestMainWindowOutput : public QObject {
     void CancelledDialogWritesNothing();
     void ExistingFileIsReplaced();
     void FailedWriteKeepsEarlierFile();
-    void ReadOnlyFolderKeepsEarlierFile();
+    void FolderRefusingNewFiles_data();
+    void FolderRefusingNewFiles();
     void UncreatableFileShowsMessage();
     void NoFileDoesNothing();
 
@@ -259,12 +279,12 @@ void TestMainWindowOutput::FailedWriteKeepsEarlierFile() {
         const FileSizeLimit limit(64);  // the new text is 197 bytes
         Save(path);
     }
-    // QSaveFile::commit ignores a failed flush: a short write (a full disk) must still fail
-    // the save and leave the earlier file whole.
+    // A short write (a full disk) fails the save and leaves the earlier file whole.
     QCOMPARE(ReadAll(path), earlier);
-    QCOMPARE(mServices->Messages.size(), 1);
-    QVERIFY(mServices->Messages.first().startsWith(QStringLiteral("Unable to save tags: ")));
-    QVERIFY(mServices->Messages.first().size() > QStringLiteral("Unable to save tags: ").size());
+    // The system cuts such a write short without an error of its own: the message says why.
+    QCOMPARE(mServices->Messages,
+             QStringList{QStringLiteral("Unable to save tags: the disk is full or the file is "
+                                        "too large: wrote 64 of 197 bytes")});
     // No half-written temporary file is left beside it.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"earlier.txt"});
     // The window is unchanged and a later save works.
@@ -273,23 +293,55 @@ void TestMainWindowOutput::FailedWriteKeepsEarlierFile() {
     QVERIFY(ReadAll(path).startsWith("Night Drive\n"));
 }
 
-void TestMainWindowOutput::ReadOnlyFolderKeepsEarlierFile() {
-    if (geteuid() == 0) {
-        QSKIP(
-            "root writes into read-only folders; FailedWriteKeepsEarlierFile covers the "
-            "earlier file");
-    }
+void TestMainWindowOutput::FolderRefusingNewFiles_data() {
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("fileWritable");
+    QTest::addColumn<bool>("saved");
+    // No temporary file can be made beside the target: a writable file is written in place.
+    QTest::newRow("writable file") << true << true << true;
+    QTest::newRow("read-only file") << true << false << false;
+    QTest::newRow("no file yet") << false << false << false;
+}
+
+void TestMainWindowOutput::FolderRefusingNewFiles() {
+    QFETCH(bool, fileExists);
+    QFETCH(bool, fileWritable);
+    QFETCH(bool, saved);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("earlier.txt"));
     const QByteArray earlier = "Earlier tags.\n";
-    QVERIFY(WriteAll(path, earlier));
-    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (fileExists) {
+        QVERIFY(WriteAll(path, earlier));
+        if (!fileWritable) QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        if (fileWritable && UnprivilegedFileAccess::Root()) {
+            QCOMPARE(chown(QFile::encodeName(path).constData(), UnprivilegedFileAccess::kNobody,
+                           UnprivilegedFileAccess::kNobody),
+                     0);
+        }
+    }
+    // Root keeps the folder and lets others only look into it; anyone else takes away
+    // their own right to add files.
+    const QFile::Permissions look = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
+    QVERIFY(QFile::setPermissions(folder.path(), look));
     Fill(QStringLiteral("Night Drive"), QString(), QString());
-    Save(path);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(mServices->Messages.size(), 1);
-    QVERIFY(mServices->Messages.first().startsWith(QStringLiteral("Unable to save tags: ")));
-    QCOMPARE(ReadAll(path), earlier);
+    {
+        const UnprivilegedFileAccess nobody;
+        Save(path);
+    }
+    QVERIFY(QFile::setPermissions(folder.path(), look | QFile::WriteOwner));
+
+    if (saved) {
+        QVERIFY(mServices->Messages.isEmpty());
+        QVERIFY(ReadAll(path).startsWith("Night Drive\n\nTikTok - Choose less than 20 of them\n"));
+    } else {
+        QCOMPARE(mServices->Messages,
+                 QStringList{QStringLiteral("Unable to save tags: Permission denied")});
+        QCOMPARE(QFile::exists(path), fileExists);
+        if (fileExists) QCOMPARE(ReadAll(path), earlier);
+    }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             fileExists ? QStringList{"earlier.txt"} : QStringList());
 }
 
 void TestMainWindowOutput::UncreatableFileShowsMessage() {
