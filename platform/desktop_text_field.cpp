@@ -5,6 +5,15 @@
 
 DesktopTextField::DesktopTextField(QWidget* parent) : QLineEdit(parent), DesktopControl(this) {}
 
+void DesktopTextField::SetTextColor(const QColor& color) {
+    DesktopControl::SetTextColor(color);
+    // The platform's hint is the text colour at half strength, which on a white field falls
+    // short of a readable contrast (4:1); at 60% black on white it is 5.7:1.
+    QColor hint = color;
+    hint.setAlphaF(0.6f);
+    SetPaletteColor({QPalette::PlaceholderText}, hint);
+}
+
 bool DesktopTextField::ApplyOwnSetting(const QString& name, const Value& value) {
     // Kept for their values only: Qt's line edit already behaves as they ask.
     static const QSet<QString> kept = {

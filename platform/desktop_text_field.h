@@ -15,6 +15,9 @@ class DesktopTextField : public QLineEdit, public DesktopControl {
     void SetText(const QString& value) { setText(value); }
     QString Hint() const { return placeholderText(); }
 
+    // The hint follows a text colour set in code, dimmed but still easy to read.
+    void SetTextColor(const QColor& color) override;
+
   protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
 };

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
 
 #include "platform/desktop_application.h"
 #include "platform/desktop_menu.h"
@@ -202,7 +203,12 @@ bool DesktopWindow::DrawsBackground() const {
 
 void DesktopWindow::ApplyBackground() {
     if (DrawsBackground()) {
-        QPalette palette = mContent->palette();
+        // A light background drawn in the dark appearance: the controls that keep the
+        // platform's colours (check boxes, the popup, hints) take them from the light
+        // appearance, or their light texts would vanish on it.
+        const bool lightOnDark = IsDarkAppearance() && mBackgroundColor.lightness() >= 128;
+        QPalette palette =
+            lightOnDark ? QApplication::style()->standardPalette() : mContent->palette();
         palette.setColor(QPalette::Window, mBackgroundColor);
         mContent->setPalette(palette);
         mContent->setAutoFillBackground(true);
@@ -294,10 +300,7 @@ void DesktopWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange ||
         event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::ThemeChange) {
         // Follow a switch between the light and the dark appearance while the program runs.
-        if (mContent) {
-            const bool draws = DrawsBackground();
-            if (draws != mContent->autoFillBackground()) ApplyBackground();
-        }
+        if (mContent) ApplyBackground();
     }
     QMainWindow::changeEvent(event);
 }

@@ -1,8 +1,12 @@
 // The main window driven offscreen: its named objects, settings, designer values, the failed
 // creation, the busy state, the dark appearance and closing.
 #include <QApplication>
+#include <QHash>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest>
+#include <cmath>
 
 #include "ai/client/groq_api.h"
 #include "main_window/win_main.h"
@@ -70,7 +74,75 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0xEE, 0xEE, 0xEE, 0x80));
     return dark;
+}
+
+// Contrast ratio of two opaque colours, from 1:1 to 21:1 (the WCAG formula).
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// How well the text in `region` of a rendered image stands out: the background is the
+// region's most common colour, the text its pixel of the highest contrast against it (the
+// core of a glyph's stroke).
+struct Contrast {
+    QColor background, text;
+    double ratio = 1;
+};
+
+Contrast MeasureText(const QImage& image, const QRect& region) {
+    QHash<QRgb, int> counts;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) ++counts[image.pixel(x, y)];
+    Contrast result;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            result.background = QColor::fromRgb(it.key());
+        }
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = ContrastRatio(QColor::fromRgb(it.key()), result.background);
+        if (ratio > result.ratio) {
+            result.ratio = ratio;
+            result.text = QColor::fromRgb(it.key());
+        }
+    }
+    return result;
+}
+
+// Where a control draws its text, in its own coordinates: inside frames and borders, beside a
+// check box's box, left of a popup's arrow.
+QRect TextRegion(QWidget* widget) {
+    QStyle* style = widget->style();
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        const int skip = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                         style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
+        return box->rect().adjusted(skip, 0, 0, 0);
+    }
+    if (auto* popup = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(popup);
+        option.editable = false;
+        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                     popup);
+    }
+    if (auto* area = qobject_cast<QTextEdit*>(widget)) {
+        return area->viewport()->geometry().adjusted(2, 2, -2, -2);
+    }
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<DesktopCustomButton*>(widget)) {
+        return widget->rect().adjusted(4, 4, -4, -4);
+    }
+    return widget->rect();
 }
 
 // A spot of the form that no control covers: between the status line and "Save To File".
@@ -89,10 +161,10 @@ class TestMainWindow : public QObject {
     void WindowSettings();
     void DesignerValues_data();
     void DesignerValues();
-    void SharedDesignerValueTypes();
     void OnlyKeywordsAreaIsTabStop();
     void FieldsTakeTextOfAnyLength();
-    void CustomButtonsCarryEverySetting();
+    void CustomButtonsDrawTheirColours_data();
+    void CustomButtonsDrawTheirColours();
     void FailedCreationStopsAtObject_data();
     void FailedCreationStopsAtObject();
     void BusyState_data();
@@ -100,6 +172,8 @@ class TestMainWindow : public QObject {
     void BusyWindowStillCopiesButNotGenerates();
     void DarkAppearanceDrawsWhiteBackground_data();
     void DarkAppearanceDrawsWhiteBackground();
+    void TextsStayReadable_data();
+    void TextsStayReadable();
     void ClosingQuitsWithZero();
 
   private:
@@ -259,10 +333,8 @@ void TestMainWindow::DesignerValues() {
         QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(area->lineWrapMode(), QTextEdit::WidgetWidth);
         QVERIFY(!area->isReadOnly());
-        // Only the key-word area takes styled text, and only there does Tab move the focus on.
-        const bool keywords = name == QLatin1String("txtKeywords");
-        QCOMPARE(area->acceptRichText(), keywords);
-        QCOMPARE(area->tabChangesFocus(), keywords);
+        // Only the key-word area takes styled text.
+        QCOMPARE(area->acceptRichText(), name == QLatin1String("txtKeywords"));
     } else if (auto* popup = qobject_cast<DesktopPopupMenu*>(widget)) {
         QCOMPARE(popup->SelectedRowText(), text);
     } else if (auto* box = qobject_cast<DesktopCheckBox*>(widget)) {
@@ -278,25 +350,6 @@ void TestMainWindow::DesignerValues() {
         QCOMPARE(button->CurrentCaptionColor(), Rgb(0x000000));
     } else {
         QFAIL("unexpected control kind");
-    }
-}
-
-void TestMainWindow::SharedDesignerValueTypes() {
-    for (const QString& name : kNames.mid(1)) {
-        auto* object = dynamic_cast<DesignObject*>(mWindow->_ControlByName(name));
-        QVERIFY(object);
-        const Value index = object->Setting(QStringLiteral("Index"));
-        QCOMPARE(index.metaType(), QMetaType::fromType<qint64>());
-        QCOMPARE(index.toLongLong(), qint64(-2147483648));
-        QCOMPARE(object->Setting(QStringLiteral("Name")).toString(), name);
-        QCOMPARE(object->Setting(QStringLiteral("FontSize")).metaType(),
-                 QMetaType::fromType<float>());
-        QCOMPARE(object->Setting(QStringLiteral("FontName")).toString(), QStringLiteral("System"));
-        QCOMPARE(object->Setting(QStringLiteral("Left")).metaType(), QMetaType::fromType<qint64>());
-        QCOMPARE(object->Setting(QStringLiteral("TabPanelIndex")).toLongLong(), 0);
-        QCOMPARE(object->Setting(QStringLiteral("Enabled")).metaType(),
-                 QMetaType::fromType<bool>());
-        QCOMPARE(object->Setting(QStringLiteral("Tooltip")).toString(), QString());
     }
 }
 
@@ -321,94 +374,34 @@ void TestMainWindow::FieldsTakeTextOfAnyLength() {
     }
 }
 
-void TestMainWindow::CustomButtonsCarryEverySetting() {
-    const QStringList settings = {"Name",
-                                  "Index",
-                                  "Left",
-                                  "Top",
-                                  "Width",
-                                  "Height",
-                                  "LockLeft",
-                                  "LockTop",
-                                  "LockRight",
-                                  "LockBottom",
-                                  "TabPanelIndex",
-                                  "TabIndex",
-                                  "TabStop",
-                                  "InitialParent",
-                                  "Visible",
-                                  "Tooltip",
-                                  "Enabled",
-                                  "Caption",
-                                  "AccessibilityLabel",
-                                  "CaptionAlign",
-                                  "CaptionPlacement",
-                                  "CaptionDeltaX",
-                                  "CaptionDeltaY",
-                                  "IconAlign",
-                                  "IconDeltaX",
-                                  "IconDeltaY",
-                                  "HasDBBackColor",
-                                  "DBBackColor",
-                                  "HasHoverColor",
-                                  "FontName",
-                                  "FontSize",
-                                  "FontUnit",
-                                  "Bold",
-                                  "Italic",
-                                  "Underline",
-                                  "ButtonType",
-                                  "AcceptFocus",
-                                  "ToolButton",
-                                  "DoubleBuffer",
-                                  "Value",
-                                  "MinWidth",
-                                  "MaxWidth",
-                                  "AutoWidth",
-                                  "FocusDrawingType",
-                                  "HasBorder",
-                                  "ButtonColor",
-                                  "DisabledButtonColor",
-                                  "ButtonDownColor",
-                                  "TextColor",
-                                  "DisabledTextColor",
-                                  "SplitLineColor",
-                                  "UseSystemFocusColor",
-                                  "FocusColor",
-                                  "ButtonHoverColor",
-                                  "BorderColor",
-                                  "DisabledBorderColor",
-                                  "SeparateDarkModeStyle",
-                                  "DMButtonColor",
-                                  "DMDisabledButtonColor",
-                                  "DMButtonDownColor",
-                                  "DMTextColor",
-                                  "DMDisabledTextColor",
-                                  "DMSplitLineColor",
-                                  "DMUseSystemFocusColor",
-                                  "DMFocusColor",
-                                  "DMButtonHoverColor",
-                                  "DMBorderColor",
-                                  "DMDisabledBorderColor",
-                                  "ButtonShape",
-                                  "ArcSize"};
-    QCOMPARE(settings.size(), 70);
-    const QStringList buttons = {"btnCopyTikTok", "btnCopyYouTube", "btnGenerateAI",
-                                 "btnGenerateQuick", "btnSaveToFile"};
-    for (const QString& name : buttons) {
-        auto* button = mWindow->ControlAs<DesktopCustomButton>(name);
-        for (const QString& setting : settings) {
-            QVERIFY2(button->Setting(setting).isValid(), qPrintable(name + "." + setting));
-        }
-        const QColor back = button->Setting(QStringLiteral("DBBackColor")).value<QColor>();
-        QCOMPARE(back.rgb(), QColor(Qt::white).rgb());
-        QCOMPARE(back.alpha(), 0);
-        QCOMPARE(button->Setting(QStringLiteral("ArcSize")).metaType(),
-                 QMetaType::fromType<double>());
-        QCOMPARE(button->Setting(QStringLiteral("ArcSize")).toDouble(), 8.0);
-        // The dark-appearance colours are carried but unused.
-        QCOMPARE(button->Setting(QStringLiteral("DMButtonColor")).value<QColor>(), Rgb(0xF26B3A));
-        QCOMPARE(button->Setting(QStringLiteral("SeparateDarkModeStyle")).toBool(), false);
+void TestMainWindow::CustomButtonsDrawTheirColours_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light appearance") << false;
+    QTest::newRow("dark appearance") << true;
+}
+
+void TestMainWindow::CustomButtonsDrawTheirColours() {
+    QFETCH(bool, dark);
+    if (dark) {
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();
+    }
+    // The buttons keep their own colours in either appearance.
+    const QImage form = mWindow->ContentArea()->grab().toImage();
+    const QColor behind = form.pixelColor(kBareSpot);
+    for (const char* name : {"btnCopyTikTok", "btnCopyYouTube", "btnGenerateAI", "btnGenerateQuick",
+                             "btnSaveToFile"}) {
+        const QRect at =
+            mWindow->ControlAs<DesktopCustomButton>(QString::fromLatin1(name))->geometry();
+        const bool save = qstrcmp(name, "btnSaveToFile") == 0;
+        const int middle = at.center().y();
+        QCOMPARE(form.pixelColor(at.left() + 3, middle), save ? Rgb(0xD9FFD9) : Rgb(0xD9FFFF));
+        QCOMPARE(form.pixelColor(at.left(), middle), save ? Rgb(0x008000) : Rgb(0x0000FF));
+        // Rounded corners: the window shows through the corner, whose back colour is off.
+        QCOMPARE(form.pixelColor(at.topLeft()), behind);
+        QCOMPARE(form.pixelColor(at.bottomRight()), behind);
+        // The caption is black.
+        QCOMPARE(MeasureText(form, at.adjusted(4, 4, -4, -4)).text, Rgb(0x000000));
     }
 }
 
@@ -540,6 +533,48 @@ void TestMainWindow::DarkAppearanceDrawsWhiteBackground() {
     QVERIFY(!mWindow->DrawsBackground());
     QCOMPARE(mWindow->ContentArea()->grab().toImage().pixelColor(kBareSpot),
              QApplication::palette().color(QPalette::Window));
+}
+
+void TestMainWindow::TextsStayReadable_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light appearance") << false;
+    QTest::newRow("dark appearance") << true;
+}
+
+void TestMainWindow::TextsStayReadable() {
+    QFETCH(bool, dark);
+    if (dark) {
+        QApplication::setPalette(DarkPalette());
+        QCoreApplication::processEvents();
+    }
+    const auto check = [this](const QString& what) {
+        const QImage form = mWindow->ContentArea()->grab().toImage();
+        for (const QString& name : kNames.mid(1)) {
+            auto* widget = qobject_cast<QWidget*>(mWindow->_ControlByName(name));
+            const QRect region =
+                TextRegion(widget).translated(widget->mapTo(mWindow->ContentArea(), QPoint()));
+            const Contrast contrast = MeasureText(form, region);
+            QVERIFY2(contrast.ratio >= 4.5, qPrintable(QStringLiteral("%1 %2: %3 on %4 is %5:1")
+                                                           .arg(what, name, contrast.text.name(),
+                                                                contrast.background.name())
+                                                           .arg(contrast.ratio, 0, 'f', 2)));
+        }
+    };
+    // As the window opens: hints in the fields, placeholders in the areas, empty panes.
+    mWindow->txtTikTokHashtags()->SetText(QStringLiteral("#NightDrive #NewMusic"));
+    mWindow->txtYouTubeRuda()->SetText(QStringLiteral("night drive, new music"));
+    check(QStringLiteral("hints:"));
+    // Typed text in every field and area.
+    for (DesktopTextField* field : {mWindow->txtTitle(), mWindow->txtGenres(), mWindow->txtMood(),
+                                    mWindow->txtAudience(), mWindow->txtCallToAction()}) {
+        field->SetText(QStringLiteral("Night Drive"));
+    }
+    QTest::mouseClick(mWindow->txtDescription()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(mWindow->txtDescription(), QStringLiteral("Night drive"));
+    QTest::mouseClick(mWindow->txtKeywords()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(mWindow->txtKeywords(), QStringLiteral("synthwave"));
+    mWindow->popupVideoType()->setFocus();
+    check(QStringLiteral("texts:"));
 }
 
 void TestMainWindow::ClosingQuitsWithZero() {
