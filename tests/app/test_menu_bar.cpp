@@ -15,7 +15,7 @@ class TestMenuBar : public QObject {
     void barHasThreeMenusInOrder();
     void barIsBuiltOnce();
     void quitEntryIsThePlatformQuitItem();
-    void versionDataAndSingleApplicationObject();
+    void singleApplicationObject();
     void fileTypeFieldsAndSingleRegistration();
 };
 
@@ -119,20 +119,11 @@ void TestMenuBar::quitEntryIsThePlatformQuitItem() {
              QStringLiteral("DesktopMenuItem"));
 }
 
-void TestMenuBar::versionDataAndSingleApplicationObject() {
+void TestMenuBar::singleApplicationObject() {
     QCOMPARE(App::Instance(), nullptr);
     auto* app = new App();
-    app->_x_SetVersionData(1, 4, 0, 0, 3, QStringLiteral("Tarnwick Software"),
-                           QStringLiteral("1.4.0.0"), QString());
     QCOMPARE(App::Instance(), app);
     QCOMPARE(App::Instance(), app);
-    QCOMPARE(app->MajorVersion(), 1);
-    QCOMPARE(app->MinorVersion(), 4);
-    QCOMPARE(app->BugVersion(), 0);
-    QCOMPARE(app->NonReleaseVersion(), 0);
-    QCOMPARE(app->StageCode(), 3);
-    QCOMPARE(app->Version(), QStringLiteral("1.4.0.0"));
-    QCOMPARE(app->Description(), QString());
     // There is never a second application object.
     QVERIFY_THROWS_EXCEPTION(RuntimeException, App());
     QVERIFY(App::IsEventImplemented(QStringLiteral("Opening")));

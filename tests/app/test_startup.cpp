@@ -52,6 +52,7 @@ class TestStartup : public QObject {
     void normalStartOpensTheDefaultWindowOnce();
     void failingStepSkipsTheRest_data();
     void failingStepSkipsTheRest();
+    void fileQuitEndsTheRunWithZero();
 };
 
 void TestStartup::normalStartOpensTheDefaultWindowOnce() {
@@ -63,7 +64,14 @@ void TestStartup::normalStartOpensTheDefaultWindowOnce() {
         int Run() override {
             App* app = App::Instance();
             winMain* window = winMain::Instance();
-            *seen << (app ? app->Version() : QString());
+            *seen << (app ? QStringLiteral("%1.%2.%3 stage %4 non-release %5 \"%6\" \"%7\" \"%8\"")
+                                .arg(app->MajorVersion())
+                                .arg(app->MinorVersion())
+                                .arg(app->BugVersion())
+                                .arg(app->StageCode())
+                                .arg(app->NonReleaseVersion())
+                                .arg(app->LongVersion(), app->Version(), app->Description())
+                          : QString());
             *seen << window->windowTitle();
             *seen << QString::number(app && app->MenuBar == window->MenuBar());
             *seen << QString::number(window == winMain::Instance());
@@ -78,7 +86,10 @@ void TestStartup::normalStartOpensTheDefaultWindowOnce() {
         QStringList({"RuntimePerformInitializers", "_Main", "_EarlyStartup", "_InitFileTypes",
                      "_NewAppInstance", "_ApplicationAddMenuHandlers", "_LateStartup",
                      "_MakeDefaultView", "RuntimeRun", "RuntimePerformFinalizers", "Finalizers"}));
-    QCOMPARE(seen, QStringList({"1.4.0.0", "Tarnwick Vadod Aved", "1", "1", "1"}));
+    // Version 1.4.0, final stage, as start-up gives it to the application object.
+    QCOMPARE(seen,
+             QStringList({"1.4.0 stage 3 non-release 0 \"Tarnwick Software\" \"1.4.0.0\" \"\"",
+                          "Tarnwick Vadod Aved", "1", "1", "1"}));
     QVERIFY(peek.HadWindow);
     QVERIFY(services.Messages.isEmpty());
     // The initialisers built every class record of the program, each once.
@@ -128,6 +139,32 @@ void TestStartup::failingStepSkipsTheRest() {
     QCOMPARE(status, 1);
     QCOMPARE(App::Instance(), nullptr);
     QCOMPARE(ImplicitInstance::Find(QString::fromLatin1(winMain::kClassName)), nullptr);
+}
+
+void TestStartup::fileQuitEndsTheRunWithZero() {
+    // The real event loop and the real quit: only messages are recorded.
+    struct QuitForReal : RecordingServices {
+        void Quit(int status) override {
+            QuitStatuses << status;
+            DesktopServices::Quit(status);
+        }
+    } services;
+    struct PressQuit : Startup::Runtime {
+        int Run() override {
+            QTimer::singleShot(0, [] {
+                winMain* window = winMain::Instance();
+                if (!QTest::qWaitForWindowActive(window)) return;
+                // The menu's shortcut, Cmd+Q on macOS.
+                QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+            });
+            // Ends a run that the key did not end, so the test fails instead of hanging.
+            QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+            return Startup::Runtime::Run();
+        }
+    } runtime;
+    QCOMPARE(Startup::RunProcess(runtime), 0);
+    QCOMPARE(services.QuitStatuses, QList<int>{0});
+    QVERIFY(services.Messages.isEmpty());
 }
 
 QTEST_MAIN(TestStartup)

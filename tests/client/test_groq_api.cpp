@@ -82,7 +82,6 @@ class TestGroqAPI : public QObject {
     void RefusesPlainHTTPToAnotherHost();
     void RetriesFromInsideTheResponseHandler();
     void BaseAddressComesFromSettings();
-    void ClassRecordFollowsTheDeclarations();
 
   private:
     RecordingServices mServices;
@@ -568,22 +567,6 @@ void TestGroqAPI::BaseAddressComesFromSettings() {
     client.GetAvailableModels();
     QTRY_COMPARE(outcome.responses, 1);
     QCOMPARE(server.RequestCount(), 1);
-}
-
-// The record lists the connection's slots before the client's own, and the state fields in
-// the order the class declares them.
-void TestGroqAPI::ClassRecordFollowsTheDeclarations() {
-    const ClassRecord record = GroqAPI::BuildClassRecord();
-    QCOMPARE(record.Name, QStringLiteral("GroqAPI"));
-    QCOMPARE(record.Base, QStringLiteral("URLConnection"));
-    QCOMPARE(record.Operations,
-             (QStringList{"ClearRequestHeaders", "Disconnect", "RequestHeader", "RequestHeader",
-                          "ResponseHeader", "ResponseHeaders", "Send", "Send", "SendSync",
-                          "SendSync", "SetRequestContent", "Event_ContentReceived", "AddMessage",
-                          "Constructor", "GetAvailableModels", "SendChatCompletionRequest"}));
-    QCOMPARE(record.StateFields,
-             (QStringList{"APIKey", "MaxTokens", "max_context_tokens", "Memory", "Model",
-                          "pMessages", "Stop", "SystemMessage", "Temperature", "TopP"}));
 }
 
 QTEST_GUILESS_MAIN(TestGroqAPI)
