@@ -29,6 +29,30 @@ const QString kInvalid = Answer(kHook, Numbered("#night", 3), Numbered("night dr
 const QString kCountSentence =
     QStringLiteral("TikTok output must contain 14 to 20 hashtags after the blank line.");
 
+// The eight rules that close every prompt.
+const QStringList kFixedRules = {
+    R"(Return ONLY valid JSON in this format: {"hook":"Example hook line","tiktok":["#Example"],"youtube":["tag one"]}.)",
+    "Do not wrap the JSON block in markdown and do not echo the input JSON.",
+    "Do not include any explanations or reasoning text; output only that JSON object.",
+    R"(ALWAYS include "hook", "tiktok", and "youtube" keys.)",
+    "The hook must be a single compelling sentence and must not contain hashtags.",
+    "Use the exact same hook for both the TikTok and YouTube output sections.",
+    "TikTok hashtags must be 14-20, short, varied, high-energy, mixing trending and niche words.",
+    "YouTube tags must be 15-28 comma-ready phrases, no hash symbols, ready to paste."};
+
+// The form's lines of a prompt for a window holding only the title "Night Drive".
+const QStringList kTitleOnlyLines = {"Title: Night Drive",
+                                     "Content type: Music Video",
+                                     "Video type key: music-video",
+                                     "Genres: ",
+                                     "Description: ",
+                                     "Keywords: ",
+                                     "Mood: ",
+                                     "Audience: ",
+                                     "CallToAction: ",
+                                     "Hooks should remain subtle unless they are undeniably viral.",
+                                     "Blend in 2-3 community or trend tags that match the vibe."};
+
 // The prompt lines of one recorded request, after checking it carries exactly the system
 // message and the prompt.
 QStringList PromptLines(const RecordedRequest& request) {
@@ -62,6 +86,7 @@ class TestAIWindow : public QObject {
     void NoKeySendsNothing();
     void EmptyFormSendsNothing();
     void RetryRefusedWhenTheFormWasEmptied();
+    void EmptyReplyWhoseResendFailsSaysWhy();
     void NewGenerationStartsAtZero();
     void PromptFollowsTheForm();
     void UnusableAnswerGoesIntoBothPanes();
@@ -141,21 +166,10 @@ void TestAIWindow::ValidAnswerOnTheFirstTry() {
     QCOMPARE(system.Value("content").toString(),
              QStringLiteral("You create viral social metadata for musicians and creators."));
 
-    const QStringList lines = PromptLines(request);
-    QCOMPARE(lines.size(), 19);
-    QCOMPARE(lines.mid(0, 11),
-             QStringList(
-                 {"Title: Night Drive", "Content type: Music Video", "Video type key: music-video",
-                  "Genres: ", "Description: ", "Keywords: ", "Mood: ", "Audience: ",
-                  "CallToAction: ", "Hooks should remain subtle unless they are undeniably viral.",
-                  "Blend in 2-3 community or trend tags that match the vibe."}));
-    QCOMPARE(lines.at(11).size(), 112);
-    QCOMPARE(lines.at(11), QStringLiteral("Return ONLY valid JSON in this format: "
-                                          R"({"hook":"Example hook line","tiktok":["#Example"],)"
-                                          R"("youtube":["tag one"]}.)"));
-    QCOMPARE(lines.at(14).size(), 52);
-    QCOMPARE(lines.last(), QStringLiteral("YouTube tags must be 15-28 comma-ready phrases, no hash "
-                                          "symbols, ready to paste."));
+    // Line by line: the form's values, the two style hints, then the fixed rules.
+    QCOMPARE(PromptLines(request), kTitleOnlyLines + kFixedRules);
+    QCOMPARE(kFixedRules.first().size(), 112);
+    QCOMPARE(kFixedRules.at(3).size(), 52);
 }
 
 void TestAIWindow::RefusedAnswerIsRetriedWithTheBrokenRule() {
@@ -167,11 +181,9 @@ void TestAIWindow::RefusedAnswerIsRetriedWithTheBrokenRule() {
     QCOMPARE(mServer->RequestCount(), 2);
     QCOMPARE(mStatusAtRequest,
              QStringList({"Requesting AI inspiration...", "Retrying AI validation (1/3)..."}));
-    const QStringList retry = PromptLines(mServer->Requests().at(1));
-    QCOMPARE(retry.size(), 21);
-    QCOMPARE(retry.at(11), "The previous response failed validation: " + kCountSentence);
-    QCOMPARE(retry.at(12),
-             QStringLiteral("Regenerate from scratch and satisfy every format rule exactly."));
+    const QStringList feedback = {"The previous response failed validation: " + kCountSentence,
+                                  "Regenerate from scratch and satisfy every format rule exactly."};
+    QCOMPARE(PromptLines(mServer->Requests().at(1)), kTitleOnlyLines + feedback + kFixedRules);
     QCOMPARE(mWindow->mAIRetryCount, 1);
 }
 
@@ -327,6 +339,21 @@ void TestAIWindow::RetryRefusedWhenTheFormWasEmptied() {
     QCOMPARE(mServices->Messages, QStringList{kNoInput});
     QCOMPARE(mWindow->lblStatus()->Text(), QStringLiteral("AI response incomplete"));
     QCOMPARE(mServer->RequestCount(), 1);
+}
+
+void TestAIWindow::EmptyReplyWhoseResendFailsSaysWhy() {
+    // The retry after an empty reply cannot be sent (the address turned into a plain remote
+    // one meanwhile): the reason stays on the status line.
+    mServer->Enqueue(200, Completion(QString()));
+    Press();
+    mWindow->Groq()->BaseURL = QStringLiteral("http://example.com");
+    QVERIFY(WaitIdle());
+    const QString status = mWindow->lblStatus()->Text();
+    QVERIFY2(status.startsWith(kUnreachable + "Refused to send"), qPrintable(status));
+    QVERIFY(!status.contains(kKey));
+    QCOMPARE(mServer->RequestCount(), 1);
+    QVERIFY(mWindow->btnGenerateAI()->Enabled());
+    QVERIFY(mServices->Messages.isEmpty());
 }
 
 void TestAIWindow::NewGenerationStartsAtZero() {
