@@ -1,26 +1,45 @@
-// The AI reply path from the HTTP body to validated blocks: JSON parse, answer text, payload
-// search, answer reading, both blocks and their validation. The cost should grow linearly
-// with the reply's length.
+// The AI reply path as the program takes it, through the real window (offscreen): the HTTP body
+// into the chat client, the answer text out of the history, both blocks written into the result
+// panes, their validation, and the panes laid out and painted. Replies of 1, 4 and 16 KB are
+// the real range; 1 MB is a stress row with no goal.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QString>
 
-#include "ai/workflow/answer_reading.h"
-#include "ai/workflow/output_validation.h"
+#include "ai/client/groq_api.h"
 #include "main_window/win_main.h"
-#include "tagging/text_rules.h"
+#include "platform/desktop_services.h"
+#include "platform/desktop_text_area.h"
 
 namespace {
 
+// Nothing modal may show while timing: messages are only counted.
+class QuietServices : public DesktopServices {
+  public:
+    void ShowMessage(const QString&) override { ++Messages; }
+    int Messages = 0;
+};
+
+// The client's HTTP entry point is protected: this reaches it as the connection does.
+struct ReplyDelivery : GroqAPI {
+    using GroqAPI::Event_ContentReceived;
+};
+
+void Deliver(GroqAPI& client, const QString& body) {
+    (client.*&ReplyDelivery::Event_ContentReceived)(QStringLiteral("https://bench/"), 200, body);
+}
+
 // A completion body of about the given size: prose with placeholder braces, then the answer
-// object. A tag-heavy body fills half its size with tags (the worst case: every tag is read,
-// indexed, joined and checked); a prose-heavy one carries a normal answer after long prose,
-// as a model that explains too much would send.
+// object. A tag-heavy body fills half its size with tags (the costliest answer: every tag is
+// read, written into a pane and checked, and past a few dozen the answer is refused); a
+// prose-heavy one carries a normal, accepted answer after long prose, as a model that explains
+// too much would send.
 enum Shape { kTagHeavy, kProseHeavy };
 
 QString Body(qsizetype targetBytes, Shape shape) {
     QString prose;
-    const qsizetype proseBytes = shape == kTagHeavy ? targetBytes / 2 : targetBytes - 800;
+    const qsizetype proseBytes = shape == kTagHeavy ? targetBytes / 2 : targetBytes - 900;
     while (prose.size() < proseBytes) {
         prose += QStringLiteral("Here is a {placeholder} for your \"clip\", with notes. ");
     }
@@ -54,47 +73,47 @@ QString Body(qsizetype targetBytes, Shape shape) {
     return body.ToString();
 }
 
-void ReplyToValidatedBlocks(benchmark::State& state) {
+void ReplyToFilledPanes(benchmark::State& state) {
     const QString body = Body(state.range(0), Shape(state.range(1)));
+    winMain* window = winMain::Instance();
+    GroqAPI& client = *window->Groq();
+    window->txtTikTokHashtags()->SetText(QString());
+    window->txtYouTubeRuda()->SetText(QString());
+    // The last attempt: a refused answer then ends the request instead of sending a retry.
+    window->mAIRetryCount = 3;
+    QApplication::processEvents();
     for (auto _ : state) {
-        const JSONItem reply = JSONItem::Parse(body);
-        const JSONItem message = reply.Value(QStringLiteral("choices"))
-                                     .value<JSONItem>()
-                                     .ValueAt(0)
-                                     .value<JSONItem>()
-                                     .Value(QStringLiteral("message"))
-                                     .value<JSONItem>();
-        const QString content =
-            TrimBlank(winMain::ExtractAssistantContent(message.Value(QStringLiteral("content"))));
-        const AnswerReading::Answer answer =
-            AnswerReading::Read(winMain::ExtractJSONPayload(content));
-        const QString tiktok = winMain::BuildHookTagBlock(
-            answer.Hook, winMain::JoinValues(answer.TikTok, QStringLiteral(" ")));
-        const QString youtube = winMain::BuildHookTagBlock(
-            answer.Hook, winMain::JoinValues(answer.YouTube, QStringLiteral(", ")));
-        QString reason;
-        benchmark::DoNotOptimize(OutputValidation::ValidateBlocks(tiktok, youtube, reason));
-        benchmark::DoNotOptimize(reason);
+        // As a request in flight leaves them: a history without the previous answer, the
+        // window busy and waiting.
+        client.Constructor();
+        window->SetBusyState(true, QStringLiteral("Requesting AI inspiration..."));
+        window->mAwaitingAI = true;
+        Deliver(client, body);
+        QApplication::processEvents();
     }
-    state.SetBytesProcessed(state.iterations() * body.toUtf8().size());
+    if (window->txtYouTubeRuda()->Text().isEmpty()) state.SkipWithError("the panes stayed empty");
+    QString reason;
+    state.counters["accepted"] = window->ValidateGeneratedTagFields(reason) ? 1 : 0;
     state.counters["reply_bytes"] = double(body.toUtf8().size());
-}
-
-// The share of the JSON reader alone: the body parse, which every reply pays first.
-void ReplyBodyParse(benchmark::State& state) {
-    const QString body = Body(state.range(0), Shape(state.range(1)));
-    for (auto _ : state) benchmark::DoNotOptimize(JSONItem::Parse(body));
     state.SetBytesProcessed(state.iterations() * body.toUtf8().size());
 }
 
 }  // namespace
 
 // Arguments: the reply's size in bytes, then its shape (0 tag-heavy, 1 prose-heavy).
-BENCHMARK(ReplyBodyParse)
-    ->ArgsProduct({{1 << 10, 100 << 10, 1 << 20}, {kTagHeavy, kProseHeavy}})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReplyToValidatedBlocks)
-    ->ArgsProduct({{1 << 10, 100 << 10, 1 << 20}, {kTagHeavy, kProseHeavy}})
+BENCHMARK(ReplyToFilledPanes)
+    ->ArgsProduct({{1 << 10, 4 << 10, 16 << 10, 1 << 20}, {kTagHeavy, kProseHeavy}})
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QuietServices services;
+    DesktopServices::Install(&services);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete winMain::Instance();
+    DesktopServices::Install(nullptr);
+    return 0;
+}

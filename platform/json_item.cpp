@@ -4,20 +4,17 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QStringList>
-#include <charconv>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/exceptions.h"
 
 // Objects and arrays are shared nodes so that an item read out of another one is the same
-// node; ordered_json alone copies on every read. The library still does the parsing.
+// node; ordered_json alone copies on every read. The library does all the reading.
 struct JSONItem::Node {
     enum class Kind { Empty, Object, Array };
     Kind kind = Kind::Empty;
@@ -43,8 +40,8 @@ QString TypeName(const ::Value& value) {
     return name ? QString::fromLatin1(name) : QStringLiteral("unknown");
 }
 
-// Builds the node tree. The library's event parser drives it through the lower-case calls; the
-// quick reader below drives it directly. Depth is checked before anything deep is built.
+// Builds the node tree from the library's parse events. Depth is checked before anything deep
+// is built.
 class TreeBuilder {
   public:
     using json = nlohmann::ordered_json;
@@ -53,6 +50,10 @@ class TreeBuilder {
     using number_float_t = json::number_float_t;
     using string_t = json::string_t;
     using binary_t = json::binary_t;
+    // Wraps a node in an item; handed in because the item's node constructor is private.
+    using Wrap = ::Value (*)(std::shared_ptr<JSONItem::Node>);
+
+    explicit TreeBuilder(Wrap wrap) : mWrap(wrap) {}
 
     bool null() { return Put(::Value()); }
     bool boolean(bool value) { return Put(::Value(value)); }
@@ -69,7 +70,7 @@ class TreeBuilder {
     bool start_object(std::size_t) { return Open(JSONItem::Node::Kind::Object); }
     bool start_array(std::size_t) { return Open(JSONItem::Node::Kind::Array); }
     bool key(string_t& name) {
-        Key(FromUtf8(name));
+        mKey = FromUtf8(name);
         return true;
     }
     bool end_object() { return Close(); }
@@ -82,16 +83,21 @@ class TreeBuilder {
         return Fail(text.trimmed());
     }
 
+    std::shared_ptr<JSONItem::Node> rootNode;
+    // Set whenever the parse fails.
+    QString error;
+    bool scalarRoot = false;
+
+  private:
     bool Open(JSONItem::Node::Kind kind) {
         if (int(mStack.size()) >= kMaxDepth)
             return Fail(QStringLiteral("nesting deeper than %1 levels").arg(kMaxDepth));
         auto node = std::make_shared<JSONItem::Node>();
         node->kind = kind;
-        if (mStack.empty()) {
+        if (mStack.empty())
             rootNode = node;
-        } else if (!Put(wrap(node))) {
-            return false;
-        }
+        else
+            Put(mWrap(node));
         mStack.push_back(node.get());
         return true;
     }
@@ -100,8 +106,6 @@ class TreeBuilder {
         mStack.pop_back();
         return true;
     }
-
-    void Key(QString name) { mKey = std::move(name); }
 
     bool Put(::Value value) {
         if (mStack.empty()) {
@@ -124,15 +128,6 @@ class TreeBuilder {
         return true;
     }
 
-    std::shared_ptr<JSONItem::Node> rootNode;
-    QString error;
-    bool scalarRoot = false;
-
-    // Wraps a node in an item; the factory is handed in because the item's node constructor
-    // is private.
-    std::function<::Value(std::shared_ptr<JSONItem::Node>)> wrap;
-
-  private:
     // QString::fromUtf8 would drop a leading U+FEFF as a byte-order mark; inside JSON text it
     // is a character like any other.
     static QString FromUtf8(const string_t& text) {
@@ -145,249 +140,9 @@ class TreeBuilder {
         return false;
     }
 
+    Wrap mWrap;
     std::vector<JSONItem::Node*> mStack;
     QString mKey;
-};
-
-// Reads the usual reply straight from the UTF-16 text. The library wants UTF-8 and handles
-// every character several times, which made it most of the cost of a large reply. This reader
-// only gives up, never judges: on malformed text and on anything rare whose reading the library
-// defines in its own way (a byte-order mark, a lone surrogate, a number outside the 64-bit
-// integers or the finite doubles, a NUL outside a string) it returns false, and the library
-// reads the whole text again, so values and error messages stay exactly the library's.
-class QuickReader {
-  public:
-    QuickReader(QStringView text, TreeBuilder& builder)
-        : mAt(text.utf16()), mEnd(text.utf16() + text.size()), mBuilder(builder) {}
-
-    bool Read() {
-        SkipSpace();
-        if (mAt == mEnd || (*mAt != u'{' && *mAt != u'[')) return false;
-        if (!ReadValue()) return false;
-        SkipSpace();
-        return mAt == mEnd;
-    }
-
-  private:
-    static bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-    void SkipSpace() {
-        while (mAt < mEnd && (*mAt == u' ' || *mAt == u'\n' || *mAt == u'\r' || *mAt == u'\t'))
-            ++mAt;
-    }
-
-    // Consumes c (after white space) when it comes next.
-    bool Take(char16_t c) {
-        SkipSpace();
-        if (mAt == mEnd || *mAt != c) return false;
-        ++mAt;
-        return true;
-    }
-
-    bool ReadValue() {
-        SkipSpace();
-        if (mAt == mEnd) return false;
-        switch (*mAt) {
-            case u'{':
-                return ReadObject();
-            case u'[':
-                return ReadArray();
-            case u'"': {
-                QString text;
-                return ReadString(text) && mBuilder.Put(::Value(std::move(text)));
-            }
-            case u't':
-                return ReadWord(u"true") && mBuilder.Put(::Value(true));
-            case u'f':
-                return ReadWord(u"false") && mBuilder.Put(::Value(false));
-            case u'n':
-                return ReadWord(u"null") && mBuilder.Put(::Value());
-            default:
-                return (*mAt == u'-' || IsDigit(*mAt)) && ReadNumber();
-        }
-    }
-
-    bool ReadObject() {
-        ++mAt;
-        if (!mBuilder.Open(JSONItem::Node::Kind::Object)) return false;
-        if (Take(u'}')) return mBuilder.Close();
-        do {
-            SkipSpace();
-            QString name;
-            if (mAt == mEnd || *mAt != u'"' || !ReadString(name) || !Take(u':')) return false;
-            mBuilder.Key(std::move(name));
-            if (!ReadValue()) return false;
-        } while (Take(u','));
-        return Take(u'}') && mBuilder.Close();
-    }
-
-    bool ReadArray() {
-        ++mAt;
-        if (!mBuilder.Open(JSONItem::Node::Kind::Array)) return false;
-        if (Take(u']')) return mBuilder.Close();
-        do {
-            if (!ReadValue()) return false;
-        } while (Take(u','));
-        return Take(u']') && mBuilder.Close();
-    }
-
-    bool ReadWord(std::u16string_view word) {
-        if (std::size_t(mEnd - mAt) < word.size() || word != std::u16string_view(mAt, word.size()))
-            return false;
-        mAt += word.size();
-        return true;
-    }
-
-    // Finds the closing quote first: text without escapes, the usual case, is then copied in
-    // one piece, and text with escapes is decoded into room for its raw length, which its
-    // decoded length never exceeds.
-    bool ReadString(QString& out) {
-        const char16_t* const start = ++mAt;
-        bool escaped = false;
-        for (; mAt < mEnd && *mAt != u'"'; ++mAt) {
-            const char16_t c = *mAt;
-            if (c < 0x20) return false;
-            if (c == u'\\') {
-                // The escaped character is checked while decoding.
-                escaped = true;
-                if (++mAt == mEnd) return false;
-            } else if (QChar::isSurrogate(c)) {
-                if (!QChar::isHighSurrogate(c) || mEnd - mAt < 2 || !QChar::isLowSurrogate(mAt[1]))
-                    return false;
-                ++mAt;
-            }
-        }
-        if (mAt == mEnd) return false;
-        const QStringView raw(start, mAt++);
-        if (!escaped) {
-            out = raw.toString();
-            return true;
-        }
-        return Unescape(raw, out);
-    }
-
-    static bool Unescape(QStringView raw, QString& out) {
-        out.resize(raw.size());
-        QChar* to = out.data();
-        const char16_t* from = raw.utf16();
-        const char16_t* const end = from + raw.size();
-        while (from < end) {
-            if (*from != u'\\') {
-                *to++ = *from++;
-                continue;
-            }
-            ++from;  // a backslash is never last: the closing quote would be escaped
-            switch (*from++) {
-                case u'"':
-                    *to++ = u'"';
-                    break;
-                case u'\\':
-                    *to++ = u'\\';
-                    break;
-                case u'/':
-                    *to++ = u'/';
-                    break;
-                case u'b':
-                    *to++ = u'\b';
-                    break;
-                case u'f':
-                    *to++ = u'\f';
-                    break;
-                case u'n':
-                    *to++ = u'\n';
-                    break;
-                case u'r':
-                    *to++ = u'\r';
-                    break;
-                case u't':
-                    *to++ = u'\t';
-                    break;
-                case u'u': {
-                    char16_t unit = 0;
-                    if (!ReadHex(from, end, unit) || QChar::isLowSurrogate(unit)) return false;
-                    if (QChar::isHighSurrogate(unit)) {
-                        char16_t low = 0;
-                        if (end - from < 2 || from[0] != u'\\' || from[1] != u'u') return false;
-                        from += 2;
-                        if (!ReadHex(from, end, low) || !QChar::isLowSurrogate(low)) return false;
-                        *to++ = unit;
-                        unit = low;
-                    }
-                    *to++ = unit;
-                    break;
-                }
-                default:
-                    return false;
-            }
-        }
-        out.truncate(to - out.constData());
-        return true;
-    }
-
-    static bool ReadHex(const char16_t*& from, const char16_t* end, char16_t& unit) {
-        if (end - from < 4) return false;
-        for (const char16_t* stop = from + 4; from < stop; ++from) {
-            const char16_t c = *from;
-            int digit;
-            if (IsDigit(c)) {
-                digit = c - u'0';
-            } else if (c >= u'a' && c <= u'f') {
-                digit = c - u'a' + 10;
-            } else if (c >= u'A' && c <= u'F') {
-                digit = c - u'A' + 10;
-            } else {
-                return false;
-            }
-            unit = char16_t(unit * 16 + digit);
-        }
-        return true;
-    }
-
-    // The library's number grammar; the text is converted as the library would, by exact
-    // rounding, and anything out of range is left to the library.
-    bool ReadNumber() {
-        const char16_t* start = mAt;
-        if (*mAt == u'-') ++mAt;
-        if (mAt < mEnd && *mAt == u'0') {
-            ++mAt;
-        } else if (!SkipDigits()) {
-            return false;
-        }
-        bool integral = true;
-        if (mAt < mEnd && *mAt == u'.') {
-            ++mAt;
-            integral = false;
-            if (!SkipDigits()) return false;
-        }
-        if (mAt < mEnd && (*mAt == u'e' || *mAt == u'E')) {
-            ++mAt;
-            integral = false;
-            if (mAt < mEnd && (*mAt == u'+' || *mAt == u'-')) ++mAt;
-            if (!SkipDigits()) return false;
-        }
-        char ascii[64];
-        const std::ptrdiff_t length = mAt - start;
-        if (length > std::ptrdiff_t(sizeof ascii)) return false;
-        for (std::ptrdiff_t i = 0; i < length; ++i) ascii[i] = char(start[i]);
-        if (integral) {
-            qint64 value = 0;
-            const auto result = std::from_chars(ascii, ascii + length, value);
-            return result.ec == std::errc() && mBuilder.Put(::Value(value));
-        }
-        double value = 0;
-        const auto result = std::from_chars(ascii, ascii + length, value);
-        return result.ec == std::errc() && std::isfinite(value) && mBuilder.Put(::Value(value));
-    }
-
-    bool SkipDigits() {
-        const char16_t* start = mAt;
-        while (mAt < mEnd && IsDigit(*mAt)) ++mAt;
-        return mAt != start;
-    }
-
-    const char16_t* mAt;
-    const char16_t* mEnd;
-    TreeBuilder& mBuilder;
 };
 
 void AppendString(QString& out, const QString& text) {
@@ -435,10 +190,6 @@ QString FormatDouble(double value) {
     text.truncate(end);
     return text;
 }
-
-}  // namespace
-
-namespace {
 
 // Turns a value handed in by a caller into one of the stored forms; anything JSON cannot hold
 // is refused here rather than written out wrongly later.
@@ -494,24 +245,21 @@ JSONItem::JSONItem(std::shared_ptr<Node> node) : mNode(std::move(node)) {}
 JSONItem::JSONItem(const QString& text) : JSONItem(Parse(text)) {}
 
 JSONItem JSONItem::Parse(const QString& text) {
-    const auto wrap = [](std::shared_ptr<Node> node) {
-        return QVariant::fromValue(JSONItem(std::move(node)));
-    };
-    {
-        TreeBuilder builder;
-        builder.wrap = wrap;
-        if (QuickReader(text, builder).Read()) return JSONItem(builder.rootNode);
-    }
-    TreeBuilder builder;
-    builder.wrap = wrap;
+    TreeBuilder builder(
+        [](std::shared_ptr<Node> node) { return QVariant::fromValue(JSONItem(std::move(node))); });
     const QByteArray utf8 = text.toUtf8();
-    const bool ok = nlohmann::ordered_json::sax_parse(utf8.constData(),
-                                                      utf8.constData() + utf8.size(), &builder);
-    if (!ok) {
+    if (!nlohmann::ordered_json::sax_parse(utf8.constData(), utf8.constData() + utf8.size(),
+                                           &builder))
+        throw JSONException(QStringLiteral("The text is not valid JSON: %1").arg(builder.error));
+    // The library takes a NUL byte for the end of the text, even inside the range it is given,
+    // so text going on after one would be dropped unread. A NUL in a string it refuses itself,
+    // and one before the end of the value ends the value early; a NUL in an accepted text stands
+    // after the value.
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
         throw JSONException(
-            QStringLiteral("The text is not valid JSON: %1")
-                .arg(builder.error.isEmpty() ? QStringLiteral("parse error") : builder.error));
-    }
+            QStringLiteral("The text is not valid JSON: a NUL character follows the value at %1.")
+                .arg(nul));
     if (builder.scalarRoot || !builder.rootNode)
         throw JSONException(QStringLiteral("The JSON text holds no object or array."));
     return JSONItem(builder.rootNode);

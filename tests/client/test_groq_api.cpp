@@ -290,6 +290,8 @@ void TestGroqAPI::HandlesEveryReply_data() {
     QTest::newRow("empty body") << 200 << QByteArray() << none << false << "" << 200 << 1 << "";
     QTest::newRow("not JSON") << 200 << QByteArray("Service temporarily unavailable") << none
                               << false << "" << 200 << 1 << "";
+    QTest::newRow("completion going on after a NUL")
+        << 200 << good + QByteArray("\0garbage{{{", 11) << none << false << "" << 200 << 1 << "";
     QTest::newRow("JSON but not an object")
         << 200 << QByteArray("[1,2]") << none << false << "" << 200 << 1 << "";
     QTest::newRow("no object") << 200 << QByteArray(R"({"choices":[]})") << none << false << ""

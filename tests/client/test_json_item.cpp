@@ -14,6 +14,8 @@ class TestJSONItem : public QObject {
     void RoundTrip();
     void Malformed_data();
     void Malformed();
+    void MalformedSaysWhy_data();
+    void MalformedSaysWhy();
     void NestingLimitIsExact();
     void InvalidUTF8NeverCrashes();
     void LoneSurrogatesBecomeValidText();
@@ -52,8 +54,7 @@ void TestJSONItem::RoundTrip_data() {
                                                                          << R"({"a":3,"b":2})";
     QTest::newRow("backslash right before the closing quote") << R"(["a\\","\\"])"
                                                               << R"(["a\\","\\"])";
-    // Rare forms the quick reader leaves to the library. The tiny number sends the first
-    // reading of the U+FEFF row there; its written form comes back through the quick reader.
+    // A U+FEFF at the start of a string is text; only before the value is it a byte-order mark.
     QTest::newRow("text and names starting with U+FEFF keep it")
         << QStringLiteral("{\"\uFEFFk\":\"\uFEFFx\",\"k\":1e-400}")
         << QStringLiteral("{\"\uFEFFk\":\"\uFEFFx\",\"k\":0.0}");
@@ -96,6 +97,9 @@ void TestJSONItem::Malformed_data() {
     QTest::newRow("number too large for a double") << "[1e400]";
     QTest::newRow("leading zero") << "[01]";
     QTest::newRow("raw line break in a string") << "[\"a\nb\"]";
+    QTest::newRow("NUL in a string") << QStringLiteral("[\"a\u0000b\"]");
+    QTest::newRow("text after a NUL") << QStringLiteral("[1]\u0000garbage{{{");
+    QTest::newRow("NUL after the value") << QStringLiteral("{\"a\":1}\u0000");
     QTest::newRow("bad escape") << "[\"\\x\"]";
     QTest::newRow("lone surrogate escape") << "[\"\\ud800\"]";
     QTest::newRow("replacement character outside a string") << QString::fromUtf8("[\xff]");
@@ -115,6 +119,36 @@ void TestJSONItem::Malformed() {
         QFAIL("no exception");
     } catch (const JSONException& e) {
         QVERIFY2(!e.Message.isEmpty(), "the exception carries no message");
+    }
+}
+
+void TestJSONItem::MalformedSaysWhy_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("reason");
+    // The library's words, except for the two faults it lets through.
+    QTest::newRow("NUL in a string")
+        << QStringLiteral("[\"a\u0000b\"]") << "control character U+0000 (NUL) must be escaped";
+    QTest::newRow("raw line break in a string") << "[\"a\nb\"]"
+                                                << "control character U+000A (LF) must be escaped";
+    QTest::newRow("text after the value") << "[1] x"
+                                          << "expected end of input";
+    QTest::newRow("number too large for a double") << "[1e400]"
+                                                   << "number overflow";
+    QTest::newRow("text after a NUL")
+        << QStringLiteral("[1]\u0000garbage{{{") << "a NUL character follows the value at 3";
+    QTest::newRow("deep nesting") << QString(600, QLatin1Char('[')) << "nesting deeper than 512";
+}
+
+void TestJSONItem::MalformedSaysWhy() {
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
+    try {
+        JSONItem::Parse(input);
+        QFAIL("no exception");
+    } catch (const JSONException& e) {
+        QVERIFY2(e.Message.startsWith(QLatin1String("The text is not valid JSON: ")),
+                 qPrintable(e.Message));
+        QVERIFY2(e.Message.contains(reason), qPrintable(e.Message));
     }
 }
 
