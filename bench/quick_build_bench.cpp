@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QRandomGenerator>
 
 #include "main_window/win_main.h"
@@ -114,6 +115,26 @@ void EngineQuickBuild(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
+
+// A user's paste of a long text into a spell-checked area, until it is drawn and the words on
+// show are checked; with spell checking on (1) and off (0) in the same area.
+void PasteIntoArea(benchmark::State& state) {
+    QApplication::clipboard()->setText(GeneratedText(state.range(0), 8));
+    DesktopTextArea* area = winMain::Instance()->txtDescription();
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), state.range(1) != 0);
+    area->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        area->SetText(QString());
+        QApplication::processEvents();
+        state.ResumeTiming();
+        area->paste();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), true);
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
 }  // namespace
 
 BENCHMARK(WindowQuickBuild)
@@ -127,6 +148,11 @@ BENCHMARK(EngineQuickBuild)
     ->Arg(10 << 10)
     ->Arg(100 << 10)
     ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(PasteIntoArea)
+    ->ArgsProduct({{1 << 20}, {0, 1}})
+    ->ArgNames({"bytes", "spelling"})
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

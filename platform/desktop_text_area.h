@@ -1,6 +1,8 @@
-// A multi-line text area with a mouse-down event that may consume the click.
+// A multi-line text area with a mouse-down event that may consume the click, and spell
+// checking while the user types.
 #pragma once
 
+#include <QBrush>
 #include <QTextEdit>
 
 #include "platform/desktop_control.h"
@@ -25,4 +27,26 @@ class DesktopTextArea : public QTextEdit, public DesktopControl {
   protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    class SpellMarks;
+
+    void SetHideSelection(bool hide);
+    void SetSpellChecking(bool on);
+    // Checks the words on show (and a screenful either side) that are not checked yet.
+    void CheckShownWords();
+    // Puts the suggestions for the misspelled word at `at` (viewport coordinates) at the top
+    // of the menu.
+    void AddSuggestions(QMenu* menu, const QPoint& at);
+
+    bool mAllowTabs = true;
+    bool mHideSelection = false;
+    // The unfocused selection colours to bring back when the selection is shown again.
+    QBrush mInactiveHighlight;
+    QBrush mInactiveHighlightedText;
+    SpellMarks* mSpellMarks = nullptr;
+    bool mSpellPassPending = false;
 };

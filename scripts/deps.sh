@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev nlohmann-json3-dev libbenchmark-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core libhunspell-dev hunspell-en-us)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,191 @@
+// The main window's four text areas as the user meets them: what the Tab key does in each,
+// the selection of an area without the focus, and which areas mark misspelled words.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "main_window/win_main.h"
+#include "platform/desktop_custom_button.h"
+#include "platform/desktop_popup_menu.h"
+#include "platform/desktop_text_area.h"
+#include "platform/spell_checker.h"
+#include "support/recording_services.h"
+
+namespace {
+
+const QStringList kAreas = {"txtDescription", "txtKeywords", "txtTikTokHashtags", "txtYouTubeRuda"};
+
+// Key presses through the window, as the keyboard sends them to the focused control.
+void Type(QWindow* window, const QString& text) {
+    for (QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+// Pixels of the platform's red spell-check underline in the line band of text[from, to).
+int RedPixels(DesktopTextArea* area, int from, int to) {
+    const QImage image = area->viewport()->grab().toImage();
+    QTextCursor cursor(area->document());
+    cursor.setPosition(from);
+    const QRect start = area->cursorRect(cursor);
+    cursor.setPosition(to);
+    const QRect end = area->cursorRect(cursor);
+    int red = 0;
+    for (int y = start.top(); y <= start.bottom() + 4 && y < image.height(); ++y) {
+        for (int x = start.left(); x < end.left() && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) ++red;
+        }
+    }
+    return red;
+}
+
+}  // namespace
+
+class TestTextAreas : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void TabInKeywordsNeverTypesATab_data();
+    void TabInKeywordsNeverTypesATab();
+    void TabTypesATabWhereTabsAreAllowed_data();
+    void TabTypesATabWhereTabsAreAllowed();
+    void SelectionHiddenWithoutTheFocus_data();
+    void SelectionHiddenWithoutTheFocus();
+    void MisspelledWordsMarkedOutsideTheYouTubePane();
+
+  private:
+    DesktopTextArea* Area(const QString& name) const {
+        return mWindow->ControlAs<DesktopTextArea>(name);
+    }
+    // A click into the area: the user's way of giving it the focus.
+    void ClickInto(DesktopTextArea* area);
+
+    QTemporaryDir mDictionaryFolder;
+    std::unique_ptr<SpellChecker> mSystemChecker;
+    RecordingServices mServices;
+    winMain* mWindow = nullptr;
+};
+
+void TestTextAreas::initTestCase() {
+    // A dictionary of the test's own, so that the user's language changes nothing here.
+    QVERIFY(mDictionaryFolder.isValid());
+    for (const auto& [suffix, content] :
+         {std::pair{".aff", QByteArray("SET UTF-8\nTRY esianrtolcdugmphbyfvkwz\n")},
+          std::pair{".dic", QByteArray("3\nnight\ndrive\nretro\n")}}) {
+        QFile file(mDictionaryFolder.filePath(QStringLiteral("en_US") + QLatin1String(suffix)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    mSystemChecker = SpellChecker::ReplaceShared(std::make_unique<SpellChecker>(
+        QStringList{mDictionaryFolder.path()}, QStringLiteral("en_US")));
+}
+
+void TestTextAreas::cleanupTestCase() { SpellChecker::ReplaceShared(std::move(mSystemChecker)); }
+
+void TestTextAreas::init() {
+    mWindow = winMain::Instance();
+    QVERIFY(mWindow);
+    mWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mWindow));
+}
+
+void TestTextAreas::cleanup() {
+    delete mWindow;
+    mWindow = nullptr;
+}
+
+void TestTextAreas::ClickInto(DesktopTextArea* area) {
+    QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+}
+
+void TestTextAreas::TabInKeywordsNeverTypesATab_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Tab") << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab") << int(Qt::ShiftModifier);
+    QTest::newRow("Alt+Tab") << int(Qt::AltModifier);
+}
+
+void TestTextAreas::TabInKeywordsNeverTypesATab() {
+    QFETCH(int, modifiers);
+    // The only tab stop of the window: the focus has nowhere else to go, and stays.
+    DesktopTextArea* keywords = mWindow->txtKeywords();
+    ClickInto(keywords);
+    Type(mWindow->windowHandle(), QStringLiteral("synthwave"));
+    QTest::keyClick(mWindow->windowHandle(), Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
+    Type(mWindow->windowHandle(), QStringLiteral("retro"));
+    QCOMPARE(keywords->Text(), QStringLiteral("synthwaveretro"));
+    QCOMPARE(QApplication::focusWidget(), keywords);
+
+    QTest::mouseClick(mWindow->btnGenerateQuick(), Qt::LeftButton);
+    QVERIFY(mWindow->txtTikTokHashtags()->Text().contains(QLatin1String("#Synthwaveretro")));
+    QVERIFY(!mWindow->txtYouTubeRuda()->Text().contains(u'\t'));
+}
+
+void TestTextAreas::TabTypesATabWhereTabsAreAllowed_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"txtDescription", "txtTikTokHashtags", "txtYouTubeRuda"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestTextAreas::TabTypesATabWhereTabsAreAllowed() {
+    QFETCH(QString, name);
+    DesktopTextArea* area = Area(name);
+    ClickInto(area);
+    area->selectAll();
+    Type(mWindow->windowHandle(), QStringLiteral("night"));
+    QTest::keyClick(mWindow->windowHandle(), Qt::Key_Tab);
+    Type(mWindow->windowHandle(), QStringLiteral("drive"));
+    QCOMPARE(area->Text(), QStringLiteral("night\tdrive"));
+    QCOMPARE(QApplication::focusWidget(), area);
+}
+
+void TestTextAreas::SelectionHiddenWithoutTheFocus_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : kAreas) QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestTextAreas::SelectionHiddenWithoutTheFocus() {
+    QFETCH(QString, name);
+    DesktopTextArea* area = Area(name);
+    area->SetText(QStringLiteral("night drive\nretro"));
+    ClickInto(area);
+    area->selectAll();
+    const QTextCursor selected = area->textCursor();
+
+    mWindow->popupVideoType()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), mWindow->popupVideoType());
+    const QImage hidden = area->grab().toImage();
+    QTextCursor plain = selected;
+    plain.clearSelection();
+    area->setTextCursor(plain);
+    const QImage unselected = area->grab().toImage();
+    QCOMPARE(hidden, unselected);
+
+    area->setTextCursor(selected);
+    ClickInto(area);
+    area->setTextCursor(selected);  // the click placed the insertion point
+    QVERIFY(area->grab().toImage() != unselected);
+}
+
+void TestTextAreas::MisspelledWordsMarkedOutsideTheYouTubePane() {
+    const QString text = QStringLiteral("nihgt drive");
+    for (const QString& name : kAreas) Area(name)->SetText(text);
+    for (const char* name : {"txtDescription", "txtKeywords", "txtTikTokHashtags"}) {
+        DesktopTextArea* area = Area(QString::fromLatin1(name));
+        QTRY_VERIFY2(RedPixels(area, 0, 5) > 10, name);
+        QVERIFY2(RedPixels(area, 6, 11) == 0, name);
+    }
+    // Painted and given the same time as the others: no marks.
+    QCOMPARE(RedPixels(mWindow->txtYouTubeRuda(), 0, 11), 0);
+    QTest::qWait(50);
+    QCOMPARE(RedPixels(mWindow->txtYouTubeRuda(), 0, 11), 0);
+}
+
+QTEST_MAIN(TestTextAreas)
+#include "test_text_areas.moc"

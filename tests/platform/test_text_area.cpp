@@ -1,0 +1,478 @@
+// The text area as the user meets it: the Tab key, the selection of an area without the
+// focus, and spell checking (marks on screen, the context menu, the dictionary chosen).
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+#include <memory>
+
+#include "platform/desktop_text_area.h"
+#include "platform/desktop_text_field.h"
+#include "platform/spell_checker.h"
+
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A small dictionary in `folder` under `name`, in the given encoding.
+void WriteDictionary(const QString& folder, const QString& name, const QByteArray& encoding,
+                     const QByteArray& words) {
+    WriteFile(folder + u'/' + name + QStringLiteral(".aff"),
+              "SET " + encoding + "\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ\n");
+    WriteFile(folder + u'/' + name + QStringLiteral(".dic"),
+              QByteArray::number(words.count('\n')) + '\n' + words);
+}
+
+// Pixels of the platform's red spell-check underline in the line band of text[from, to).
+int RedPixels(DesktopTextArea* area, int from, int to) {
+    const QImage image = area->viewport()->grab().toImage();
+    QTextCursor cursor(area->document());
+    cursor.setPosition(from);
+    const QRect start = area->cursorRect(cursor);
+    cursor.setPosition(to);
+    const QRect end = area->cursorRect(cursor);
+    int red = 0;
+    for (int y = start.top(); y <= start.bottom() + 4 && y < image.height(); ++y) {
+        for (int x = start.left(); x < end.left() && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) ++red;
+        }
+    }
+    return red;
+}
+
+// Key presses through the window, as the keyboard sends them to the focused control.
+void Type(QWindow* window, const QString& text) {
+    for (QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+QStringList Texts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) texts << action->text();
+    return texts;
+}
+
+// Lets the area paint and check what it shows, as the event loop does between key presses.
+void Settle(QWidget* widget) {
+    for (int i = 0; i < 3; ++i) {
+        widget->grab();
+        QTest::qWait(20);
+    }
+}
+
+}  // namespace
+
+class TestTextArea : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void TabIsNeverTypedWhenTabsAreOff_data();
+    void TabIsNeverTypedWhenTabsAreOff();
+    void TabMovesTheFocusWhenAnotherControlTakesIt();
+    void TabIsTypedWhenTabsAreAllowed();
+    void HiddenSelectionShowsAgainWithTheFocus();
+    void SelectionStaysDrawnWhenNotHidden();
+
+    void WordsOfAText_data();
+    void WordsOfAText();
+    void DictionaryOfTheLanguageElseEnglish();
+    void DictionaryInAnotherEncoding();
+    void InstalledEnglishDictionary();
+    void MisspelledWordsAreMarked();
+    void MarksAreNotPartOfTheText();
+    void SettingOffMarksNothing();
+    void NoDictionaryMarksNothing();
+    void ContextMenuOffersSuggestions_data();
+    void ContextMenuOffersSuggestions();
+    void ContextMenuOfACorrectWordIsStandard();
+
+  private:
+    // An area in the test window, with the form's look: 14-pixel font, black on white. The
+    // window is shown with its first area.
+    DesktopTextArea* NewArea(bool spellChecking, const QString& text);
+
+    QTemporaryDir mFolder;
+    std::unique_ptr<SpellChecker> mSystemChecker;
+    std::unique_ptr<QWidget> mWindow;
+    QLineEdit* mOther = nullptr;
+};
+
+void TestTextArea::initTestCase() {
+    QVERIFY(mFolder.isValid());
+    WriteDictionary(mFolder.path(), QStringLiteral("en_US"), "UTF-8",
+                    "night\ndrive\nretro\nneon\ndon't\n");
+    mSystemChecker = SpellChecker::ReplaceShared(
+        std::make_unique<SpellChecker>(QStringList{mFolder.path()}, QStringLiteral("en_US")));
+}
+
+void TestTextArea::cleanupTestCase() { SpellChecker::ReplaceShared(std::move(mSystemChecker)); }
+
+void TestTextArea::init() {
+    mWindow = std::make_unique<QWidget>();
+    mWindow->resize(480, 200);
+    // Another control that takes the focus on a click only, as the form's fields do.
+    mOther = new QLineEdit(mWindow.get());
+    mOther->setGeometry(10, 160, 200, 24);
+    mOther->setFocusPolicy(Qt::ClickFocus);
+}
+
+void TestTextArea::cleanup() {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    mWindow.reset();
+}
+
+DesktopTextArea* TestTextArea::NewArea(bool spellChecking, const QString& text) {
+    auto* area = new DesktopTextArea(mWindow.get());
+    area->SetBackgroundColor(Qt::white);
+    area->SetTextColor(Qt::black);
+    _SetProperties(area, {{"Left", 10},
+                          {"Top", 10},
+                          {"Width", 440},
+                          {"Height", 140},
+                          {"TabStop", false},
+                          {"HasBorder", true},
+                          {"FontName", QStringLiteral("System")},
+                          {"FontSize", float(14)},
+                          {"Text", text},
+                          {"AllowTabs", true},
+                          {"HideSelection", true},
+                          {"AllowSpellChecking", spellChecking}});
+    if (!mWindow->isVisible()) {
+        mWindow->show();
+        mWindow->activateWindow();
+        if (!QTest::qWaitForWindowActive(mWindow.get())) return nullptr;
+    }
+    return area;
+}
+
+void TestTextArea::TabIsNeverTypedWhenTabsAreOff_data() {
+    QTest::addColumn<bool>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (bool field : {false, true}) {
+        const char* kind = field ? "field" : "area";
+        QTest::addRow("%s: Tab", kind) << field << int(Qt::Key_Tab) << int(Qt::NoModifier);
+        QTest::addRow("%s: Shift+Tab", kind) << field << int(Qt::Key_Tab) << int(Qt::ShiftModifier);
+        QTest::addRow("%s: Backtab", kind)
+            << field << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+        QTest::addRow("%s: Alt+Tab", kind) << field << int(Qt::Key_Tab) << int(Qt::AltModifier);
+        QTest::addRow("%s: Ctrl+Tab", kind)
+            << field << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+    }
+}
+
+void TestTextArea::TabIsNeverTypedWhenTabsAreOff() {
+    QFETCH(bool, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    // Nothing else in the window is a tab stop, so the focus has nowhere to go.
+    QWidget* control = nullptr;
+    std::function<QString()> text;
+    if (field) {
+        auto* textField = new DesktopTextField(mWindow.get());
+        _SetProperties(textField,
+                       {{"Width", 200}, {"Height", 24}, {"TabStop", false}, {"AllowTabs", false}});
+        control = textField;
+        text = [textField] { return textField->Text(); };
+        QVERIFY(NewArea(false, QString()));
+    } else {
+        DesktopTextArea* area = NewArea(false, QString());
+        QVERIFY(area);
+        area->SetSetting(QStringLiteral("AllowTabs"), false);
+        control = area;
+        text = [area] { return area->Text(); };
+    }
+    control->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), control);
+    QWindow* window = mWindow->windowHandle();
+    Type(window, QStringLiteral("synthwave"));
+    QTest::keyClick(window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    Type(window, QStringLiteral("retro"));
+    QCOMPARE(text(), QStringLiteral("synthwaveretro"));
+    QCOMPARE(QApplication::focusWidget(), control);
+}
+
+void TestTextArea::TabMovesTheFocusWhenAnotherControlTakesIt() {
+    DesktopTextArea* area = NewArea(false, QString());
+    QVERIFY(area);
+    area->SetSetting(QStringLiteral("AllowTabs"), false);
+    mOther->setFocusPolicy(Qt::StrongFocus);
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    Type(mWindow->windowHandle(), QStringLiteral("neon"));
+    QTest::keyClick(mWindow->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), mOther);
+    QCOMPARE(area->Text(), QStringLiteral("neon"));
+}
+
+void TestTextArea::TabIsTypedWhenTabsAreAllowed() {
+    DesktopTextArea* area = NewArea(false, QString());
+    QVERIFY(area);
+    mOther->setFocusPolicy(Qt::StrongFocus);  // even when the focus could move on
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    Type(mWindow->windowHandle(), QStringLiteral("night"));
+    QTest::keyClick(mWindow->windowHandle(), Qt::Key_Tab);
+    Type(mWindow->windowHandle(), QStringLiteral("drive"));
+    QCOMPARE(area->Text(), QStringLiteral("night\tdrive"));
+    QCOMPARE(QApplication::focusWidget(), area);
+}
+
+void TestTextArea::HiddenSelectionShowsAgainWithTheFocus() {
+    DesktopTextArea* area = NewArea(false, QStringLiteral("night drive\nneon retro"));
+    QVERIFY(area);
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    QTest::keyClick(mWindow->windowHandle(), Qt::Key_End, Qt::ShiftModifier);
+    const QTextCursor selected = area->textCursor();
+    QCOMPARE(selected.selectedText(), QStringLiteral("night drive"));
+    const int scrolled = area->verticalScrollBar()->value();
+
+    mOther->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), mOther);
+    const QImage hidden = area->grab().toImage();
+    // The same area with the insertion point where it was and nothing selected.
+    QTextCursor plain = selected;
+    plain.clearSelection();
+    area->setTextCursor(plain);
+    const QImage unselected = area->grab().toImage();
+    QCOMPARE(hidden, unselected);
+
+    area->setTextCursor(selected);
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    QVERIFY(area->grab().toImage() != unselected);
+    // Focus out and back in neither moves the cursor nor changes the text or the scrolling.
+    mOther->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), mOther);
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    QCOMPARE(area->textCursor().selectionStart(), selected.selectionStart());
+    QCOMPARE(area->textCursor().selectionEnd(), selected.selectionEnd());
+    QCOMPARE(area->verticalScrollBar()->value(), scrolled);
+    QCOMPARE(area->Text(), QStringLiteral("night drive\nneon retro"));
+}
+
+void TestTextArea::SelectionStaysDrawnWhenNotHidden() {
+    DesktopTextArea* area = NewArea(false, QStringLiteral("night drive"));
+    QVERIFY(area);
+    // Turned off after being on: Qt's own unfocused selection comes back.
+    area->SetSetting(QStringLiteral("HideSelection"), false);
+    mOther->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), mOther);
+    const QImage unselected = area->grab().toImage();
+    area->selectAll();
+    QVERIFY(area->grab().toImage() != unselected);
+}
+
+void TestTextArea::WordsOfAText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("words");
+    const QString sentence = QStringLiteral("Don't stop, 'rock'n'roll' e-mail 2024 mp3 naïve");
+    QTest::newRow("whole text") << sentence << 0 << int(sentence.size())
+                                << QStringList{"Don't", "stop", "rock'n'roll",
+                                               "e",     "mail", "naïve"};
+    QTest::newRow("from inside a word") << sentence << 2 << 8 << QStringList{"Don't", "stop"};
+    QTest::newRow("hashtags and underscores") << QStringLiteral("#NightDrive #neon_retro") << 0
+                                              << 23 << QStringList{"NightDrive", "neon", "retro"};
+    QTest::newRow("letters beyond the basic plane")
+        << QStringLiteral("𝒜bc d") << 0 << 6 << QStringList{"𝒜bc", "d"};
+    QTest::newRow("no letters") << QStringLiteral(" -- 42 ''") << 0 << 9 << QStringList{};
+}
+
+void TestTextArea::WordsOfAText() {
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, words);
+    QStringList found;
+    for (const SpellChecker::Span& span : SpellChecker::Words(text, from, to))
+        found << text.mid(span.start, span.length);
+    QCOMPARE(found, words);
+}
+
+void TestTextArea::DictionaryOfTheLanguageElseEnglish() {
+    QTemporaryDir other;
+    WriteDictionary(other.path(), QStringLiteral("de_DE"), "UTF-8", "Nacht\n");
+    // A dictionary whose encoding cannot be converted counts as not installed.
+    WriteDictionary(other.path(), QStringLiteral("fr_FR"), "X-NO-SUCH-ENCODING", "nuit\n");
+    const QStringList folders = {other.path(), mFolder.path()};
+    SpellChecker german(folders, QStringLiteral("de_DE"));
+    QCOMPARE(german.Dictionary(), QStringLiteral("de_DE"));
+    QVERIFY(german.IsCorrect(QStringLiteral("Nacht")));
+    QVERIFY(!german.IsCorrect(QStringLiteral("night")));
+    SpellChecker french(folders, QStringLiteral("fr_FR"));
+    QCOMPARE(french.Dictionary(), QStringLiteral("en_US"));
+    SpellChecker dutch(folders, QStringLiteral("nl_NL"));
+    QCOMPARE(dutch.Dictionary(), QStringLiteral("en_US"));
+    QVERIFY(dutch.IsCorrect(QStringLiteral("night")));
+    QVERIFY(!dutch.IsCorrect(QStringLiteral("nihgt")));
+    SpellChecker none({other.path() + QStringLiteral("/missing")}, QStringLiteral("en_US"));
+    QCOMPARE(none.Dictionary(), QString());
+    QVERIFY(none.IsCorrect(QStringLiteral("nihgt")));
+    QCOMPARE(none.Suggestions(QStringLiteral("nihgt"), 5), QStringList{});
+}
+
+void TestTextArea::DictionaryInAnotherEncoding() {
+    QTemporaryDir folder;
+    WriteDictionary(folder.path(), QStringLiteral("de_DE"), "ISO8859-1",
+                    QStringLiteral("Grüße\nStraße\n").toLatin1());
+    SpellChecker checker({folder.path()}, QStringLiteral("de_DE"));
+    QCOMPARE(checker.Dictionary(), QStringLiteral("de_DE"));
+    QVERIFY(checker.IsCorrect(QStringLiteral("Grüße")));
+    QVERIFY(!checker.IsCorrect(QStringLiteral("Grüsse")));
+    // Not representable in the dictionary's encoding: not in the dictionary.
+    QVERIFY(!checker.IsCorrect(QStringLiteral("Грüße")));
+    QVERIFY(checker.Suggestions(QStringLiteral("Gürße"), 5).contains(QStringLiteral("Grüße")));
+}
+
+void TestTextArea::InstalledEnglishDictionary() {
+    // The set-up script installs en_US; a language without a dictionary falls back to it.
+    SpellChecker checker({QStringLiteral("/usr/share/hunspell")}, QStringLiteral("xx_XX"));
+    QCOMPARE(checker.Dictionary(), QStringLiteral("en_US"));
+    QVERIFY(checker.IsCorrect(QStringLiteral("night")));
+    QVERIFY(!checker.IsCorrect(QStringLiteral("nihgt")));
+    QVERIFY(checker.Suggestions(QStringLiteral("nihgt"), 5).contains(QStringLiteral("night")));
+}
+
+void TestTextArea::MisspelledWordsAreMarked() {
+    DesktopTextArea* area = NewArea(true, QStringLiteral("night nihgt drive\ndon't neon"));
+    QVERIFY(area);
+    QTRY_VERIFY(RedPixels(area, 6, 11) > 10);
+    QCOMPARE(RedPixels(area, 0, 5), 0);
+    QCOMPARE(RedPixels(area, 12, 17), 0);
+    QCOMPARE(RedPixels(area, 18, 28), 0);
+    // Typing a misspelling marks it too; the setting can go off and on again.
+    area->moveCursor(QTextCursor::End);
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    Type(mWindow->windowHandle(), QStringLiteral(" retor"));
+    QTRY_VERIFY(RedPixels(area, 29, 34) > 10);
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), false);
+    QTRY_COMPARE(RedPixels(area, 0, 34), 0);
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), true);
+    QTRY_VERIFY(RedPixels(area, 29, 34) > 10);
+    QTRY_VERIFY(RedPixels(area, 6, 11) > 10);
+}
+
+void TestTextArea::MarksAreNotPartOfTheText() {
+    const QString text = QStringLiteral("nihgt drive");
+    DesktopTextArea* area = NewArea(true, text);
+    QVERIFY(area);
+    const int undoSteps = area->document()->availableUndoSteps();
+    QTRY_VERIFY(RedPixels(area, 0, 5) > 10);
+    QCOMPARE(area->Text(), text);
+    QCOMPARE(area->document()->availableUndoSteps(), undoSteps);
+    QVERIFY(!area->document()->isModified());
+    area->selectAll();
+    area->copy();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QCOMPARE(copied->text(), text);
+    QVERIFY(!copied->html().contains(QLatin1String("underline")));
+    QVERIFY(!copied->html().contains(QLatin1String("red")));
+}
+
+void TestTextArea::SettingOffMarksNothing() {
+    const QString text = QStringLiteral("nihgt drive");
+    DesktopTextArea* checked = NewArea(true, text);
+    DesktopTextArea* unchecked = NewArea(false, text);
+    QVERIFY(checked && unchecked);
+    unchecked->move(10, 90);
+    unchecked->resize(440, 60);
+    QTRY_VERIFY(RedPixels(checked, 0, 5) > 10);
+    Settle(unchecked);
+    QCOMPARE(RedPixels(unchecked, 0, 11), 0);
+}
+
+void TestTextArea::NoDictionaryMarksNothing() {
+    std::unique_ptr<SpellChecker> withDictionary = SpellChecker::ReplaceShared(
+        std::make_unique<SpellChecker>(QStringList{}, QStringLiteral("en_US")));
+    DesktopTextArea* area = NewArea(true, QStringLiteral("nihgt drive"));
+    QVERIFY(area);
+    Settle(area);
+    QCOMPARE(RedPixels(area, 0, 11), 0);
+    // The same area marks the word once there is a dictionary.
+    SpellChecker::ReplaceShared(std::move(withDictionary));
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), false);
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), true);
+    QTRY_VERIFY(RedPixels(area, 0, 5) > 10);
+}
+
+void TestTextArea::ContextMenuOffersSuggestions_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("suggestions") << 7 << QStringLiteral("night") << true;
+    QTest::newRow("none to offer") << 19 << QStringLiteral("No suggestions") << false;
+}
+
+void TestTextArea::ContextMenuOffersSuggestions() {
+    QFETCH(int, position);
+    QFETCH(QString, first);
+    QFETCH(bool, enabled);
+    const QString text = QStringLiteral("neon nihgt drive qxqxqxqx");
+    DesktopTextArea* area = NewArea(true, text);
+    QVERIFY(area);
+    const QStringList standard =
+        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    QTextCursor cursor(area->document());
+    cursor.setPosition(position);
+    const QPoint at = area->cursorRect(cursor).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(area->viewport(), &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.first()->text(), first);
+    QCOMPARE(actions.first()->isEnabled(), enabled);
+    // At most five entries of the checker, a separator, then the standard entries.
+    const QStringList shown = Texts(menu);
+    const qsizetype added = shown.size() - standard.size();
+    QVERIFY(added >= 2 && added <= 6);
+    QVERIFY(actions.at(added - 1)->isSeparator());
+    QCOMPARE(shown.mid(added), standard);
+    if (!enabled) return;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(actions.first()).center());
+    QCOMPARE(area->Text(), QStringLiteral("neon night drive qxqxqxqx"));
+    QTRY_COMPARE(RedPixels(area, 0, 16), 0);
+    area->undo();  // one step takes the whole replacement back
+    QCOMPARE(area->Text(), text);
+}
+
+void TestTextArea::ContextMenuOfACorrectWordIsStandard() {
+    DesktopTextArea* area = NewArea(true, QStringLiteral("neon nihgt"));
+    QVERIFY(area);
+    const QStringList standard =
+        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    QTextCursor cursor(area->document());
+    cursor.setPosition(2);
+    // On "neon", and on the empty space below the text.
+    for (const QPoint& at : {area->cursorRect(cursor).center(), QPoint(400, 100)}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(area->viewport(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(Texts(menu), standard);
+        menu->close();
+    }
+}
+
+QTEST_MAIN(TestTextArea)
+#include "test_text_area.moc"
