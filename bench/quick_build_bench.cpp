@@ -79,8 +79,12 @@ Form GeneratedForm(qsizetype size) {
                 GeneratedText(size * 5 / 100, 7)};
 }
 
+// The user's wait from the click to both panes drawn. Row argument 1 picks the panes' state
+// before the press: 0, holding the same result already (a second press); 1, empty (the first
+// press after filling the form).
 void WindowQuickBuild(benchmark::State& state) {
     const Form form = GeneratedForm(state.range(0));
+    const bool emptyPanes = state.range(1) != 0;
     winMain* window = winMain::Instance();
     window->txtTitle()->SetText(form.title);
     window->txtDescription()->SetText(form.description);
@@ -89,11 +93,27 @@ void WindowQuickBuild(benchmark::State& state) {
     window->txtMood()->SetText(form.mood);
     window->txtAudience()->SetText(form.audience);
     window->txtCallToAction()->SetText(form.callToAction);
+    const auto clearPanes = [window] {
+        window->txtTikTokHashtags()->SetText(QString());
+        window->txtYouTubeRuda()->SetText(QString());
+    };
+    clearPanes();
+    // The filled form is drawn before timing starts: its first paint is not the build's.
+    QApplication::processEvents();
     for (auto _ : state) {
         window->GenerateQuickRuda();
         QApplication::processEvents();
+        if (emptyPanes) {
+            state.PauseTiming();
+            clearPanes();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
     }
+    window->GenerateQuickRuda();
     state.counters["tags"] = window->txtYouTubeRuda()->Text().count(QLatin1Char(','));
+    state.counters["tiktok_chars"] = window->txtTikTokHashtags()->Text().size();
+    state.counters["youtube_chars"] = window->txtYouTubeRuda()->Text().size();
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -138,10 +158,8 @@ void PasteIntoArea(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(WindowQuickBuild)
-    ->Arg(1 << 10)
-    ->Arg(10 << 10)
-    ->Arg(100 << 10)
-    ->Arg(1 << 20)
+    ->ArgsProduct({{1 << 10, 10 << 10, 100 << 10, 1 << 20}, {0, 1}})
+    ->ArgNames({"bytes", "empty_panes"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineQuickBuild)
     ->Arg(1 << 10)

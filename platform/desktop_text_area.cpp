@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "platform/spell_checker.h"
@@ -81,6 +83,14 @@ DesktopTextArea::DesktopTextArea(QWidget* parent) : QTextEdit(parent), DesktopCo
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->installEventFilter(this);
+    // Each paragraph keeps its shaped text once laid out. Qt otherwise drops it, and the
+    // first paint and the cursor's place after a change shape a long paragraph once more.
+    QTextDocument* doc = document();
+    connect(doc, &QTextDocument::contentsChange, this, [doc](int from, int, int added) {
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added;
+             b = b.next())
+            b.layout()->setCacheEnabled(true);
+    });
 }
 
 QString DesktopTextArea::Text() const {
@@ -96,7 +106,30 @@ QString DesktopTextArea::Text() const {
     return text;
 }
 
-void DesktopTextArea::SetText(const QString& value) { setPlainText(value); }
+void DesktopTextArea::SetText(const QString& value) {
+    WithScrollBarFor(value.size(), [this, &value] { setPlainText(value); });
+}
+
+void DesktopTextArea::insertFromMimeData(const QMimeData* source) {
+    const qsizetype incoming = source->hasText() ? source->text().size() : 0;
+    WithScrollBarFor(document()->characterCount() + incoming,
+                     [this, source] { QTextEdit::insertFromMimeData(source); });
+}
+
+void DesktopTextArea::WithScrollBarFor(qsizetype characters, const std::function<void()>& change) {
+    // Qt lays a text out at the width it finds, then, when the text turns out to need the
+    // scroll bar, lays it all out again at the narrower width: for a long paragraph that is
+    // most of the cost. A text long enough to fill the area gets the bar before it is laid
+    // out, so it is laid out once. Should the guess be wrong, the bar goes again when the
+    // change is done, at the cost of laying out no more than one area's worth of text.
+    const QFontMetrics metrics(font());
+    const qsizetype fits = qsizetype(viewport()->width() / qMax(1, metrics.averageCharWidth())) *
+                           (viewport()->height() / qMax(1, metrics.lineSpacing()) + 1);
+    const bool early = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && characters > fits;
+    if (early) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    change();
+    if (early) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
 
 void DesktopTextArea::SetTextColor(const QColor& color) {
     DesktopControl::SetTextColor(color);

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QTextEdit>
+#include <functional>
 
 #include "platform/desktop_control.h"
 #include "platform/event.h"
@@ -30,10 +31,13 @@ class DesktopTextArea : public QTextEdit, public DesktopControl {
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
   private:
     class SpellMarks;
 
+    // Runs a change that leaves about `characters` in the area, laying the text out once.
+    void WithScrollBarFor(qsizetype characters, const std::function<void()>& change);
     void SetHideSelection(bool hide);
     void SetSpellChecking(bool on);
     // Checks the words on show (and a screenful either side) that are not checked yet.

@@ -86,6 +86,8 @@ class TestTextArea : public QObject {
     void TabIsTypedWhenTabsAreAllowed();
     void HiddenSelectionShowsAgainWithTheFocus();
     void SelectionStaysDrawnWhenNotHidden();
+    void LongTextLooksAsWhenTypedIn_data();
+    void LongTextLooksAsWhenTypedIn();
 
     void WordsOfAText_data();
     void WordsOfAText();
@@ -277,6 +279,44 @@ void TestTextArea::SelectionStaysDrawnWhenNotHidden() {
     const QImage unselected = area->grab().toImage();
     area->selectAll();
     QVERIFY(area->grab().toImage() != unselected);
+}
+
+void TestTextArea::LongTextLooksAsWhenTypedIn_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("set from code") << false;
+    QTest::newRow("pasted") << true;
+}
+
+void TestTextArea::LongTextLooksAsWhenTypedIn() {
+    // A long text is laid out at the width its scroll bar leaves from the start; the area must
+    // then look just as one that received the text through the cursor, and a short text
+    // after it must leave no scroll bar behind.
+    QFETCH(bool, pasted);
+    const QString longText = QStringLiteral("night drive, neon retro ").repeated(2000);
+    DesktopTextArea* area = NewArea(false, QString());
+    DesktopTextArea* typed = NewArea(false, QString());
+    QVERIFY(area && typed);
+    const auto give = [&](const QString& text) {
+        if (pasted) {
+            area->clear();
+            QApplication::clipboard()->setText(text);
+            area->paste();
+        } else {
+            area->SetText(text);
+        }
+        typed->clear();
+        typed->insertPlainText(text);
+        // Both seen from the top, where a text set from code leaves the view.
+        QCoreApplication::processEvents();
+        area->verticalScrollBar()->setValue(0);
+        typed->verticalScrollBar()->setValue(0);
+    };
+    give(longText);
+    QCOMPARE(area->Text(), longText);
+    QCOMPARE(area->grab().toImage(), typed->grab().toImage());
+    give(QStringLiteral("night drive"));
+    QCOMPARE(area->grab().toImage(), typed->grab().toImage());
+    QCOMPARE(area->Text(), QStringLiteral("night drive"));
 }
 
 void TestTextArea::WordsOfAText_data() {
