@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QRandomGenerator>
 
+#include "bench/window_bench_main.h"
 #include "main_window/win_main.h"
 #include "platform/desktop_services.h"
 #include "platform/desktop_text_area.h"
@@ -14,13 +15,6 @@
 #include "tagging/word_tokens.h"
 
 namespace {
-// Nothing modal may show while timing: messages are only counted.
-class QuietServices : public DesktopServices {
-  public:
-    void ShowMessage(const QString&) override { ++Messages; }
-    int Messages = 0;
-};
-
 struct Form {
     QString title, description, keywords, genres, mood, audience, callToAction;
 };
@@ -173,15 +167,4 @@ BENCHMARK(PasteIntoArea)
     ->ArgNames({"bytes", "spelling"})
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QuietServices services;
-    DesktopServices::Install(&services);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete winMain::Instance();
-    DesktopServices::Install(nullptr);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -8,18 +8,12 @@
 #include <QString>
 
 #include "ai/client/groq_api.h"
+#include "bench/window_bench_main.h"
 #include "main_window/win_main.h"
 #include "platform/desktop_services.h"
 #include "platform/desktop_text_area.h"
 
 namespace {
-
-// Nothing modal may show while timing: messages are only counted.
-class QuietServices : public DesktopServices {
-  public:
-    void ShowMessage(const QString&) override { ++Messages; }
-    int Messages = 0;
-};
 
 // The client's HTTP entry point is protected: this reaches it as the connection does.
 struct ReplyDelivery : GroqAPI {
@@ -105,15 +99,4 @@ BENCHMARK(ReplyToFilledPanes)
     ->ArgsProduct({{1 << 10, 4 << 10, 16 << 10, 1 << 20}, {kTagHeavy, kProseHeavy}})
     ->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QuietServices services;
-    DesktopServices::Install(&services);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete winMain::Instance();
-    DesktopServices::Install(nullptr);
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

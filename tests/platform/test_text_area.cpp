@@ -292,7 +292,8 @@ void TestTextArea::LongTextLooksAsWhenTypedIn() {
     // then look just as one that received the text through the cursor, and a short text
     // after it must leave no scroll bar behind.
     QFETCH(bool, pasted);
-    const QString longText = QStringLiteral("night drive, neon retro ").repeated(2000);
+    const QString longText =
+        QStringLiteral("night drive, café crème, موسيقى الليل, 🎵 neon retro, ").repeated(1000);
     DesktopTextArea* area = NewArea(false, QString());
     DesktopTextArea* typed = NewArea(false, QString());
     QVERIFY(area && typed);
