@@ -78,6 +78,18 @@ QPalette DarkPalette() {
     return dark;
 }
 
+// Rows for a test run in the light and in the dark appearance.
+void AppearanceRows() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light appearance") << false;
+    QTest::newRow("dark appearance") << true;
+}
+
+void SwitchToDark() {
+    QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
+}
+
 // Contrast ratio of two opaque colours, from 1:1 to 21:1 (the WCAG formula).
 double ContrastRatio(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
@@ -374,18 +386,11 @@ void TestMainWindow::FieldsTakeTextOfAnyLength() {
     }
 }
 
-void TestMainWindow::CustomButtonsDrawTheirColours_data() {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light appearance") << false;
-    QTest::newRow("dark appearance") << true;
-}
+void TestMainWindow::CustomButtonsDrawTheirColours_data() { AppearanceRows(); }
 
 void TestMainWindow::CustomButtonsDrawTheirColours() {
     QFETCH(bool, dark);
-    if (dark) {
-        QApplication::setPalette(DarkPalette());
-        QCoreApplication::processEvents();
-    }
+    if (dark) SwitchToDark();
     // The buttons keep their own colours in either appearance.
     const QImage form = mWindow->ContentArea()->grab().toImage();
     const QColor behind = form.pixelColor(kBareSpot);
@@ -513,8 +518,7 @@ void TestMainWindow::DarkAppearanceDrawsWhiteBackground() {
         QApplication::setPalette(DarkPalette());
         mWindow = winMain::Instance();
     } else {
-        QApplication::setPalette(DarkPalette());
-        QCoreApplication::processEvents();
+        SwitchToDark();
     }
     QVERIFY(mWindow->DrawsBackground());
     const QImage dark = mWindow->ContentArea()->grab().toImage();
@@ -535,18 +539,11 @@ void TestMainWindow::DarkAppearanceDrawsWhiteBackground() {
              QApplication::palette().color(QPalette::Window));
 }
 
-void TestMainWindow::TextsStayReadable_data() {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light appearance") << false;
-    QTest::newRow("dark appearance") << true;
-}
+void TestMainWindow::TextsStayReadable_data() { AppearanceRows(); }
 
 void TestMainWindow::TextsStayReadable() {
     QFETCH(bool, dark);
-    if (dark) {
-        QApplication::setPalette(DarkPalette());
-        QCoreApplication::processEvents();
-    }
+    if (dark) SwitchToDark();
     const auto check = [this](const QString& what) {
         const QImage form = mWindow->ContentArea()->grab().toImage();
         for (const QString& name : kNames.mid(1)) {

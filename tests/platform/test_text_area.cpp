@@ -14,6 +14,7 @@
 #include "platform/desktop_text_area.h"
 #include "platform/desktop_text_field.h"
 #include "platform/spell_checker.h"
+#include "support/text_area_probe.h"
 
 namespace {
 
@@ -30,29 +31,6 @@ void WriteDictionary(const QString& folder, const QString& name, const QByteArra
               "SET " + encoding + "\nTRY esianrtolcdugmphbyfvkwzESIANRTOLCDUGMPHBYFVKWZ\n");
     WriteFile(folder + u'/' + name + QStringLiteral(".dic"),
               QByteArray::number(words.count('\n')) + '\n' + words);
-}
-
-// Pixels of the platform's red spell-check underline in the line band of text[from, to).
-int RedPixels(DesktopTextArea* area, int from, int to) {
-    const QImage image = area->viewport()->grab().toImage();
-    QTextCursor cursor(area->document());
-    cursor.setPosition(from);
-    const QRect start = area->cursorRect(cursor);
-    cursor.setPosition(to);
-    const QRect end = area->cursorRect(cursor);
-    int red = 0;
-    for (int y = start.top(); y <= start.bottom() + 4 && y < image.height(); ++y) {
-        for (int x = start.left(); x < end.left() && x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) ++red;
-        }
-    }
-    return red;
-}
-
-// Key presses through the window, as the keyboard sends them to the focused control.
-void Type(QWindow* window, const QString& text) {
-    for (QChar c : text) QTest::keyClick(window, c.toLatin1());
 }
 
 QStringList Texts(const QMenu* menu) {

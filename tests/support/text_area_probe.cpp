@@ -1,0 +1,27 @@
+#include "support/text_area_probe.h"
+
+#include <QTextCursor>
+#include <QtTest>
+
+#include "platform/desktop_text_area.h"
+
+void Type(QWindow* window, const QString& text) {
+    for (QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+int RedPixels(DesktopTextArea* area, int from, int to) {
+    const QImage image = area->viewport()->grab().toImage();
+    QTextCursor cursor(area->document());
+    cursor.setPosition(from);
+    const QRect start = area->cursorRect(cursor);
+    cursor.setPosition(to);
+    const QRect end = area->cursorRect(cursor);
+    int red = 0;
+    for (int y = start.top(); y <= start.bottom() + 4 && y < image.height(); ++y) {
+        for (int x = start.left(); x < end.left() && x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) ++red;
+        }
+    }
+    return red;
+}
