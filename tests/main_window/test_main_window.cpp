@@ -173,7 +173,8 @@ class TestMainWindow : public QObject {
     void WindowSettings();
     void DesignerValues_data();
     void DesignerValues();
-    void OnlyKeywordsAreaIsTabStop();
+    void TabReachesOnlyTheKeywordsArea_data();
+    void TabReachesOnlyTheKeywordsArea();
     void FieldsTakeTextOfAnyLength();
     void CustomButtonsDrawTheirColours_data();
     void CustomButtonsDrawTheirColours();
@@ -365,12 +366,27 @@ void TestMainWindow::DesignerValues() {
     }
 }
 
-void TestMainWindow::OnlyKeywordsAreaIsTabStop() {
-    for (const QString& name : kNames.mid(1)) {
-        auto* widget = qobject_cast<QWidget*>(mWindow->_ControlByName(name));
-        QVERIFY(widget);
-        const bool tabStop = widget->focusPolicy() & Qt::TabFocus;
-        QVERIFY2(tabStop == (name == QLatin1String("txtKeywords")), qPrintable(name));
+void TestMainWindow::TabReachesOnlyTheKeywordsArea_data() {
+    QTest::addColumn<QString>("from");  // the control that has the focus first
+    QTest::newRow("the popup, as the window opens") << "popupVideoType";
+    QTest::newRow("a text field") << "txtTitle";
+    QTest::newRow("a check box") << "chkIncludeHooks";
+}
+
+void TestMainWindow::TabReachesOnlyTheKeywordsArea() {
+    QFETCH(QString, from);
+    QVERIFY(QTest::qWaitForWindowActive(mWindow));
+    const auto* keywords = static_cast<QWidget*>(mWindow->txtKeywords());
+    for (int key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        auto* start = qobject_cast<QWidget*>(mWindow->_ControlByName(from));
+        start->setFocus();
+        QCOMPARE(QApplication::focusWidget(), start);
+        // The key lands on the key-words area and, with nowhere else to go, stays there.
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(QApplication::focusWidget(), keywords);
+        }
     }
 }
 
