@@ -1,28 +1,42 @@
 #include "platform/text_streams.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <cerrno>
 
 #include "platform/exceptions.h"
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file) {
     if (file.IsNull()) throw NilObjectException(QStringLiteral("No file to write"));
-    std::unique_ptr<TextOutputStream> stream(new TextOutputStream);
-    stream->mFile = std::make_unique<QSaveFile>(file.NativePath());
-    // A folder that refuses new files leaves no room for the temporary file; an existing
-    // file there that may be written is then written in place. Everywhere else the text
-    // reaches the file's name only on Close.
-    stream->mFile->setDirectWriteFallback(true);
+    const QString path = file.NativePath();
     // Unbuffered, so a short write shows in Write's count rather than in a later flush.
-    if (!stream->mFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        throw IOException(stream->mFile->errorString());
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    std::unique_ptr<TextOutputStream> stream(new TextOutputStream);
+    auto atomic = std::make_unique<QSaveFile>(path);
+    // The text reaches the file's name only on Close, through a temporary file beside it.
+    // A folder that refuses new files leaves no room for one: an existing file there that
+    // may be written is then written in place. Qt does so where the folder denies access;
+    // a folder that may not change at all (immutable) refuses with EPERM instead.
+    atomic->setDirectWriteFallback(true);
+    if (atomic->open(mode)) {
+        stream->mFile = std::move(atomic);
+        return stream;
     }
+    const int reason = errno;
+    if (reason != EPERM || !QFileInfo(path).isFile()) throw IOException(atomic->errorString());
+    auto inPlace = std::make_unique<QFile>(path);
+    if (!inPlace->open(mode | QIODevice::Truncate)) throw IOException(inPlace->errorString());
+    stream->mFile = std::move(inPlace);
     return stream;
 }
 
 TextOutputStream::~TextOutputStream() {
-    if (mFile && mFile->isOpen()) mFile->cancelWriting();
+    // An unfinished text never reaches the file's name; written in place, what was written
+    // stays.
+    if (auto* atomic = qobject_cast<QSaveFile*>(mFile.get()); atomic && atomic->isOpen())
+        atomic->cancelWriting();
 }
 
 void TextOutputStream::Write(const QString& text) {
@@ -44,7 +58,12 @@ void TextOutputStream::Write(const QString& text) {
 
 void TextOutputStream::Close() {
     if (!mFile || !mFile->isOpen()) return;
-    if (!mFile->commit()) throw IOException(mFile->errorString());
+    if (auto* atomic = qobject_cast<QSaveFile*>(mFile.get())) {
+        if (!atomic->commit()) throw IOException(atomic->errorString());
+        return;
+    }
+    mFile->close();
+    if (mFile->error() != QFileDevice::NoError) throw IOException(mFile->errorString());
 }
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file) {

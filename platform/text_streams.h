@@ -7,7 +7,7 @@
 #include "platform/folder_item.h"
 
 class QFile;
-class QSaveFile;
+class QFileDevice;
 
 class TextOutputStream {
   public:
@@ -23,9 +23,9 @@ class TextOutputStream {
 
   private:
     TextOutputStream() = default;
-    std::unique_ptr<QSaveFile> mFile;
-    qint64 mWritten = 0;  // bytes that reached the file
-    qint64 mWanted = 0;   // bytes asked to be written
+    std::unique_ptr<QFileDevice> mFile;  // a QSaveFile, or a QFile written in place
+    qint64 mWritten = 0;                 // bytes that reached the file
+    qint64 mWanted = 0;                  // bytes asked to be written
 };
 
 class TextInputStream {

@@ -1,5 +1,8 @@
 // The window's output: the Copy buttons and the tags file written through "Save To File".
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/fsuid.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -78,6 +81,36 @@ class UnprivilegedFileAccess {
         setfsgid(0);
     }
     static bool Root() { return geteuid() == 0; }
+};
+
+// Marks a folder immutable while alive: nothing in it may be added, removed or renamed, even
+// by root, though its files may still be written. Needs root and a file system that has the
+// flag; Active() tells whether it took.
+class ImmutableFolder {
+  public:
+    explicit ImmutableFolder(const QString& path) : mPath(QFile::encodeName(path)) {
+        mActive = SetFlag(true);
+    }
+    ~ImmutableFolder() {
+        if (mActive) SetFlag(false);
+    }
+    bool Active() const { return mActive; }
+
+  private:
+    bool SetFlag(bool on) {
+        const int fd = ::open(mPath.constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+    QByteArray mPath;
+    bool mActive = false;
 };
 
 }  // namespace
@@ -294,49 +327,61 @@ void TestMainWindowOutput::FailedWriteKeepsEarlierFile() {
 }
 
 void TestMainWindowOutput::FolderRefusingNewFiles_data() {
+    QTest::addColumn<bool>("immutable");  // else the folder's permissions refuse new files
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<bool>("fileWritable");
-    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("message");  // empty: saved
     // No temporary file can be made beside the target: a writable file is written in place.
-    QTest::newRow("writable file") << true << true << true;
-    QTest::newRow("read-only file") << true << false << false;
-    QTest::newRow("no file yet") << false << false << false;
+    const QString denied = QStringLiteral("Unable to save tags: Permission denied");
+    const QString notPermitted = QStringLiteral("Unable to save tags: Operation not permitted");
+    QTest::newRow("writable file") << false << true << true << "";
+    QTest::newRow("read-only file") << false << true << false << denied;
+    QTest::newRow("no file yet") << false << false << false << denied;
+    QTest::newRow("immutable folder, writable file") << true << true << true << "";
+    QTest::newRow("immutable folder, no file yet") << true << false << false << notPermitted;
 }
 
 void TestMainWindowOutput::FolderRefusingNewFiles() {
+    QFETCH(bool, immutable);
     QFETCH(bool, fileExists);
     QFETCH(bool, fileWritable);
-    QFETCH(bool, saved);
+    QFETCH(QString, message);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("earlier.txt"));
     const QByteArray earlier = "Earlier tags.\n";
     if (fileExists) {
         QVERIFY(WriteAll(path, earlier));
         if (!fileWritable) QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-        if (fileWritable && UnprivilegedFileAccess::Root()) {
+        if (fileWritable && !immutable && UnprivilegedFileAccess::Root()) {
             QCOMPARE(chown(QFile::encodeName(path).constData(), UnprivilegedFileAccess::kNobody,
                            UnprivilegedFileAccess::kNobody),
                      0);
         }
     }
-    // Root keeps the folder and lets others only look into it; anyone else takes away
-    // their own right to add files.
-    const QFile::Permissions look = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                    QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
-    QVERIFY(QFile::setPermissions(folder.path(), look));
     Fill(QStringLiteral("Night Drive"), QString(), QString());
-    {
-        const UnprivilegedFileAccess nobody;
+    if (immutable) {
+        const ImmutableFolder fixed(folder.path());
+        if (!fixed.Active())
+            QSKIP("marking a folder immutable needs root and a file system with the flag");
         Save(path);
+    } else {
+        // Root keeps the folder and lets others only look into it; anyone else takes away
+        // their own right to add files.
+        const QFile::Permissions look = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup;
+        QVERIFY(QFile::setPermissions(folder.path(), look));
+        {
+            const UnprivilegedFileAccess nobody;
+            Save(path);
+        }
+        QVERIFY(QFile::setPermissions(folder.path(), look | QFile::WriteOwner));
     }
-    QVERIFY(QFile::setPermissions(folder.path(), look | QFile::WriteOwner));
 
-    if (saved) {
+    if (message.isEmpty()) {
         QVERIFY(mServices->Messages.isEmpty());
         QVERIFY(ReadAll(path).startsWith("Night Drive\n\nTikTok - Choose less than 20 of them\n"));
     } else {
-        QCOMPARE(mServices->Messages,
-                 QStringList{QStringLiteral("Unable to save tags: Permission denied")});
+        QCOMPARE(mServices->Messages, QStringList{message});
         QCOMPARE(QFile::exists(path), fileExists);
         if (fileExists) QCOMPARE(ReadAll(path), earlier);
     }
