@@ -10,8 +10,10 @@
 #include "ai/client/groq_api.h"
 #include "bench/window_bench_main.h"
 #include "main_window/win_main.h"
+#include "platform/desktop_label.h"
 #include "platform/desktop_services.h"
 #include "platform/desktop_text_area.h"
+#include "tests/support/chat_replies.h"
 
 namespace {
 
@@ -37,34 +39,17 @@ QString Body(qsizetype targetBytes, Shape shape) {
     while (prose.size() < proseBytes) {
         prose += QStringLiteral("Here is a {placeholder} for your \"clip\", with notes. ");
     }
-    JSONItem answer = JSONItem::NewObject();
-    answer.SetValue(QStringLiteral("hook"), QStringLiteral("Midnight drive with the windows down"));
-    JSONItem tiktok = JSONItem::NewArray(), youtube = JSONItem::NewArray();
+    QStringList tiktok, youtube;
     qsizetype size = prose.size();
     for (int i = 0; shape == kTagHeavy ? size < targetBytes : i < 20; ++i) {
-        const QString hashtag = QStringLiteral("#NightDrive%1").arg(i);
-        const QString tag = QStringLiteral("night drive %1").arg(i);
-        tiktok.Add(hashtag);
-        youtube.Add(tag);
-        size += hashtag.size() + tag.size() + 6;
+        tiktok << QStringLiteral("#NightDrive%1").arg(i);
+        youtube << QStringLiteral("night drive %1").arg(i);
+        size += tiktok.last().size() + youtube.last().size() + 6;
     }
-    answer.SetValue(QStringLiteral("tiktok"), QVariant::fromValue(tiktok));
-    answer.SetValue(QStringLiteral("youtube"), QVariant::fromValue(youtube));
-
-    JSONItem message = JSONItem::NewObject();
-    message.SetValue(QStringLiteral("role"), QStringLiteral("assistant"));
-    message.SetValue(QStringLiteral("content"), prose + QStringLiteral("\n```json\n") +
-                                                    answer.ToString() + QStringLiteral("\n```"));
-    JSONItem choice = JSONItem::NewObject();
-    choice.SetValue(QStringLiteral("index"), 0);
-    choice.SetValue(QStringLiteral("message"), QVariant::fromValue(message));
-    choice.SetValue(QStringLiteral("finish_reason"), QStringLiteral("stop"));
-    JSONItem choices = JSONItem::NewArray();
-    choices.Add(QVariant::fromValue(choice));
-    JSONItem body = JSONItem::NewObject();
-    body.SetValue(QStringLiteral("object"), QStringLiteral("chat.completion"));
-    body.SetValue(QStringLiteral("choices"), QVariant::fromValue(choices));
-    return body.ToString();
+    const QString answer =
+        Answer(QStringLiteral("Midnight drive with the windows down"), tiktok, youtube);
+    return QString::fromUtf8(
+        Completion(prose + QStringLiteral("\n```json\n") + answer + QStringLiteral("\n```")));
 }
 
 void ReplyToFilledPanes(benchmark::State& state) {
@@ -87,7 +72,11 @@ void ReplyToFilledPanes(benchmark::State& state) {
     }
     if (window->txtYouTubeRuda()->Text().isEmpty()) state.SkipWithError("the panes stayed empty");
     QString reason;
-    state.counters["accepted"] = window->ValidateGeneratedTagFields(reason) ? 1 : 0;
+    const bool accepted = window->ValidateGeneratedTagFields(reason);
+    // An accepted reply must end the request as a real one does, with no error after it.
+    if (accepted && !window->lblStatus()->Text().startsWith(QStringLiteral("AI tags ready")))
+        state.SkipWithError("an accepted reply did not end as ready");
+    state.counters["accepted"] = accepted ? 1 : 0;
     state.counters["reply_bytes"] = double(body.toUtf8().size());
     state.SetBytesProcessed(state.iterations() * body.toUtf8().size());
 }
