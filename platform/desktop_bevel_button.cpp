@@ -1,5 +1,6 @@
 #include "platform/desktop_bevel_button.h"
 
+#include <QEvent>
 #include <QSet>
 
 DesktopBevelButton::DesktopBevelButton(QWidget* parent)
@@ -30,4 +31,30 @@ bool DesktopBevelButton::ApplyOwnSetting(const QString& name, const Value& value
         return kept.contains(name);
     }
     return true;
+}
+
+void DesktopBevelButton::EndSettings() {
+    DesktopControl::EndSettings();
+    FitCaption();
+}
+
+void DesktopBevelButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    // The desktop's font may be larger than the one the window was designed with.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitCaption();
+}
+
+void DesktopBevelButton::FitCaption() {
+    const Value width = Setting(QStringLiteral("Width"));
+    if (!width.isValid()) return;
+    const QRect designed(Setting(QStringLiteral("Left")).toInt(),
+                         Setting(QStringLiteral("Top")).toInt(), width.toInt(),
+                         Setting(QStringLiteral("Height")).toInt());
+    QRect fitted = designed;
+    const int needed = sizeHint().width();
+    if (needed > designed.width()) {
+        fitted.setWidth(needed);
+        fitted.moveLeft(designed.left() - (needed - designed.width()) / 2);
+    }
+    setGeometry(fitted);
 }

@@ -1,4 +1,4 @@
-// A plain push button with a caption and a Pressed event.
+// A plain push button with a caption and a Pressed event; it grows to show its whole caption.
 #pragma once
 
 #include <QPushButton>
@@ -17,4 +17,11 @@ class DesktopBevelButton : public QPushButton, public DesktopControl {
 
   protected:
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
+    void EndSettings() override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Widens the button about its centre when the caption, in the font it has now, needs more
+    // room than the designed width; back to the designed place when it fits.
+    void FitCaption();
 };

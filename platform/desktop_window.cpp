@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSet>
-#include <QStyle>
 
 #include "platform/desktop_application.h"
 #include "platform/desktop_menu.h"
@@ -16,6 +15,29 @@
 namespace {
 bool IsDarkAppearance() {
     return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+// The colours of the light appearance, fixed here. The style's standard palette cannot serve:
+// under Qt's GTK theme it is the desktop's palette, dark in a dark appearance.
+QPalette LightPalette() {
+    const QColor black(0x00, 0x00, 0x00), white(0xFF, 0xFF, 0xFF);
+    const QColor button(0xEF, 0xEF, 0xEF);
+    QPalette palette(black, button, white, QColor(0x9F, 0x9F, 0x9F), QColor(0xB8, 0xB8, 0xB8),
+                     black, white, white, button);
+    palette.setColor(QPalette::Midlight, QColor(0xCA, 0xCA, 0xCA));
+    palette.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
+    palette.setColor(QPalette::AlternateBase, QColor(0xF5, 0xF5, 0xF5));
+    // White on this blue is 6:1, so selected text stays readable.
+    palette.setColor(QPalette::Highlight, QColor(0x1E, 0x64, 0xB4));
+    palette.setColor(QPalette::HighlightedText, white);
+    // Hints at 60% black: 5.7:1 on white, where the usual half strength falls short.
+    palette.setColor(QPalette::PlaceholderText, QColor(0x00, 0x00, 0x00, 0x99));
+    const QColor greyed(0x8C, 0x8C, 0x8C);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, greyed);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Base, button);
+    return palette;
 }
 }  // namespace
 
@@ -204,11 +226,10 @@ bool DesktopWindow::DrawsBackground() const {
 void DesktopWindow::ApplyBackground() {
     if (DrawsBackground()) {
         // A light background drawn in the dark appearance: the controls that keep the
-        // platform's colours (check boxes, the popup, hints) take them from the light
-        // appearance, or their light texts would vanish on it.
+        // platform's colours (labels, check boxes, the popup, hints, buttons) take the light
+        // appearance's, or their light texts would vanish on it.
         const bool lightOnDark = IsDarkAppearance() && mBackgroundColor.lightness() >= 128;
-        QPalette palette =
-            lightOnDark ? QApplication::style()->standardPalette() : mContent->palette();
+        QPalette palette = lightOnDark ? LightPalette() : mContent->palette();
         palette.setColor(QPalette::Window, mBackgroundColor);
         mContent->setPalette(palette);
         mContent->setAutoFillBackground(true);

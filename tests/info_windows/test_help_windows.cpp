@@ -14,6 +14,7 @@
 #include "platform/desktop_menu.h"
 #include "platform/desktop_text_area.h"
 #include "platform/settings.h"
+#include "support/appearance.h"
 #include "support/recording_services.h"
 
 using MenuAccessor = DesktopMenuItem* (winMain::*)() const;
@@ -61,10 +62,18 @@ class TestHelpWindows : public QObject {
     void AboutOpensTheLicence();
     void LicenseClosesAndTheNextOpeningBuildsANewOne();
     void UserGuideOpensTheFileBesideTheExecutable();
+    void TextsStayReadable_data();
+    void TextsStayReadable();
+    void CaptionsShowWholeInALargerFont_data();
+    void CaptionsShowWholeInALargerFont();
     void ClassRecordsOfTheInfoWindows();
 
   private:
+    // Opens the window of a Help menu entry, as the user does.
+    DesktopWindow* Open(const QString& entry);
+
     RecordingServices mServices;
+    QFont mFont;
     App* mApp = nullptr;
     QPointer<winMain> mWindow;
 };
@@ -79,6 +88,7 @@ void TestHelpWindows::initTestCase() {
     mWindow = winMain::Instance();
     QVERIFY(mWindow);
     mServices.Messages.clear();
+    mFont = QApplication::font();
 }
 
 void TestHelpWindows::cleanup() {
@@ -88,6 +98,16 @@ void TestHelpWindows::cleanup() {
     RemoveSetting(Settings::kMakerDonation);
     mServices.Messages.clear();
     mServices.OpenedURLs.clear();
+    RestoreAppearance();
+    QApplication::setFont(mFont);
+}
+
+DesktopWindow* TestHelpWindows::Open(const QString& entry) {
+    if (!mWindow->ChooseMenuEntry(entry)) return nullptr;
+    DesktopWindow* window = entry == QLatin1String("HelpAbout")
+                                ? static_cast<DesktopWindow*>(winAbout::Instance())
+                                : winLicense::Instance();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 void TestHelpWindows::cleanupTestCase() {
@@ -289,6 +309,65 @@ void TestHelpWindows::UserGuideOpensTheFileBesideTheExecutable() {
                                "Quick build hashtags + tags", "Tarnwick Vadod Aved.ini"}) {
         QVERIFY2(html.contains(QString::fromLatin1(needle)), needle);
     }
+}
+
+void TestHelpWindows::TextsStayReadable_data() {
+    QTest::addColumn<Appearance>("appearance");
+    QTest::addColumn<QString>("entry");
+    for (const auto& [name, appearance] : Appearances()) {
+        for (const char* entry : {"HelpAbout", "HelpLicenseAgreement"}) {
+            QTest::addRow("%s, %s", entry, qPrintable(name)) << appearance << QString(entry);
+        }
+    }
+}
+
+void TestHelpWindows::TextsStayReadable() {
+    QFETCH(Appearance, appearance);
+    QFETCH(QString, entry);
+    SwitchTo(appearance);
+    DesktopWindow* window = Open(entry);
+    QVERIFY(window);
+    // Every control but the donation picture shows a text of its own.
+    QList<QWidget*> texts;
+    for (QWidget* control :
+         window->ContentArea()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<DesktopImageViewer*>(control)) texts << control;
+    }
+    QCOMPARE(texts.size(), entry == QLatin1String("HelpAbout") ? 7 : 2);
+    VERIFY_READABLE(window->ContentArea(), texts);
+}
+
+void TestHelpWindows::CaptionsShowWholeInALargerFont_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("centre");  // of the designed place, in the window
+    QTest::newRow("web site") << "HelpAbout"
+                              << "btnWebSite" << 220;
+    QTest::newRow("licence") << "HelpAbout"
+                             << "btnLicense" << 95;
+    QTest::newRow("About's OK") << "HelpAbout"
+                                << "Button1" << 380;
+    QTest::newRow("licence window's OK") << "HelpLicenseAgreement"
+                                         << "btnOK" << 540;
+}
+
+void TestHelpWindows::CaptionsShowWholeInALargerFont() {
+    QFETCH(QString, entry);
+    QFETCH(QString, button);
+    QFETCH(int, centre);
+    // The GTK desktop's "Cantarell 11", which falls back to DejaVu Sans here.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    DesktopWindow* window = Open(entry);
+    QVERIFY(window);
+    auto* shown = window->ControlAs<DesktopBevelButton>(button);
+    const QImage image = window->ContentArea()->grab().toImage();
+    // Inside the button's frame the caption's ink is as wide as the caption drawn whole.
+    const InkSpan ink = Ink(image, shown->geometry().adjusted(3, 3, -3, -3));
+    const InkSpan whole = Ink(shown->Caption(), shown->font());
+    QVERIFY2(qAbs(ink.Width() - whole.Width()) <= 2,
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(ink.Width()).arg(whole.Width())));
+    // A button that had to grow kept its centre.
+    QVERIFY2(qAbs(ink.Centre() - centre) <= 2, qPrintable(QString::number(ink.Centre())));
 }
 
 void TestHelpWindows::ClassRecordsOfTheInfoWindows() {

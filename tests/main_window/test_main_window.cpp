@@ -1,12 +1,8 @@
 // The main window driven offscreen: its named objects, settings, designer values, the failed
 // creation, the busy state, the dark appearance and closing.
 #include <QApplication>
-#include <QHash>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QtTest>
-#include <cmath>
 
 #include "ai/client/groq_api.h"
 #include "main_window/win_main.h"
@@ -16,6 +12,7 @@
 #include "platform/desktop_popup_menu.h"
 #include "platform/desktop_text_area.h"
 #include "platform/desktop_text_field.h"
+#include "support/appearance.h"
 #include "support/recording_services.h"
 
 namespace {
@@ -66,97 +63,6 @@ QString ClassOf(const QString& name) {
                                 : QStringLiteral("DesktopTextField");
 }
 
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0xEE, 0xEE, 0xEE, 0x80));
-    return dark;
-}
-
-// Rows for a test run in the light and in the dark appearance.
-void AppearanceRows() {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light appearance") << false;
-    QTest::newRow("dark appearance") << true;
-}
-
-void SwitchToDark() {
-    QApplication::setPalette(DarkPalette());
-    QCoreApplication::processEvents();
-}
-
-// Contrast ratio of two opaque colours, from 1:1 to 21:1 (the WCAG formula).
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-// How well the text in `region` of a rendered image stands out: the background is the
-// region's most common colour, the text its pixel of the highest contrast against it (the
-// core of a glyph's stroke).
-struct Contrast {
-    QColor background, text;
-    double ratio = 1;
-};
-
-Contrast MeasureText(const QImage& image, const QRect& region) {
-    QHash<QRgb, int> counts;
-    for (int y = region.top(); y <= region.bottom(); ++y)
-        for (int x = region.left(); x <= region.right(); ++x) ++counts[image.pixel(x, y)];
-    Contrast result;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            result.background = QColor::fromRgb(it.key());
-        }
-    }
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const double ratio = ContrastRatio(QColor::fromRgb(it.key()), result.background);
-        if (ratio > result.ratio) {
-            result.ratio = ratio;
-            result.text = QColor::fromRgb(it.key());
-        }
-    }
-    return result;
-}
-
-// Where a control draws its text, in its own coordinates: inside frames and borders, beside a
-// check box's box, left of a popup's arrow.
-QRect TextRegion(QWidget* widget) {
-    QStyle* style = widget->style();
-    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
-        const int skip = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
-                         style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box);
-        return box->rect().adjusted(skip, 0, 0, 0);
-    }
-    if (auto* popup = qobject_cast<QComboBox*>(widget)) {
-        QStyleOptionComboBox option;
-        option.initFrom(popup);
-        option.editable = false;
-        return style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                     popup);
-    }
-    if (auto* area = qobject_cast<QTextEdit*>(widget)) {
-        return area->viewport()->geometry().adjusted(2, 2, -2, -2);
-    }
-    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<DesktopCustomButton*>(widget)) {
-        return widget->rect().adjusted(4, 4, -4, -4);
-    }
-    return widget->rect();
-}
-
 // A spot of the form that no control covers: between the status line and "Save To File".
 const QPoint kBareSpot(640, 750);
 
@@ -205,7 +111,7 @@ void TestMainWindow::cleanup() {
     mWindow = nullptr;
     delete mServices;
     mServices = nullptr;
-    QApplication::setPalette(QPalette());
+    RestoreAppearance();
 }
 
 void TestMainWindow::NamedObjectsInCreationOrder() {
@@ -405,8 +311,8 @@ void TestMainWindow::FieldsTakeTextOfAnyLength() {
 void TestMainWindow::CustomButtonsDrawTheirColours_data() { AppearanceRows(); }
 
 void TestMainWindow::CustomButtonsDrawTheirColours() {
-    QFETCH(bool, dark);
-    if (dark) SwitchToDark();
+    QFETCH(Appearance, appearance);
+    SwitchTo(appearance);
     // The buttons keep their own colours in either appearance.
     const QImage form = mWindow->ContentArea()->grab().toImage();
     const QColor behind = form.pixelColor(kBareSpot);
@@ -534,7 +440,7 @@ void TestMainWindow::DarkAppearanceDrawsWhiteBackground() {
         QApplication::setPalette(DarkPalette());
         mWindow = winMain::Instance();
     } else {
-        SwitchToDark();
+        SwitchTo(Appearance::Dark);
     }
     QVERIFY(mWindow->DrawsBackground());
     const QImage dark = mWindow->ContentArea()->grab().toImage();
@@ -558,25 +464,16 @@ void TestMainWindow::DarkAppearanceDrawsWhiteBackground() {
 void TestMainWindow::TextsStayReadable_data() { AppearanceRows(); }
 
 void TestMainWindow::TextsStayReadable() {
-    QFETCH(bool, dark);
-    if (dark) SwitchToDark();
-    const auto check = [this](const QString& what) {
-        const QImage form = mWindow->ContentArea()->grab().toImage();
-        for (const QString& name : kNames.mid(1)) {
-            auto* widget = qobject_cast<QWidget*>(mWindow->_ControlByName(name));
-            const QRect region =
-                TextRegion(widget).translated(widget->mapTo(mWindow->ContentArea(), QPoint()));
-            const Contrast contrast = MeasureText(form, region);
-            QVERIFY2(contrast.ratio >= 4.5, qPrintable(QStringLiteral("%1 %2: %3 on %4 is %5:1")
-                                                           .arg(what, name, contrast.text.name(),
-                                                                contrast.background.name())
-                                                           .arg(contrast.ratio, 0, 'f', 2)));
-        }
-    };
+    QFETCH(Appearance, appearance);
+    SwitchTo(appearance);
+    QList<QWidget*> controls;
+    for (const QString& name : kNames.mid(1)) {
+        controls << qobject_cast<QWidget*>(mWindow->_ControlByName(name));
+    }
     // As the window opens: hints in the fields, placeholders in the areas, empty panes.
     mWindow->txtTikTokHashtags()->SetText(QStringLiteral("#NightDrive #NewMusic"));
     mWindow->txtYouTubeRuda()->SetText(QStringLiteral("night drive, new music"));
-    check(QStringLiteral("hints:"));
+    VERIFY_READABLE(mWindow->ContentArea(), controls);
     // Typed text in every field and area.
     for (DesktopTextField* field : {mWindow->txtTitle(), mWindow->txtGenres(), mWindow->txtMood(),
                                     mWindow->txtAudience(), mWindow->txtCallToAction()}) {
@@ -587,7 +484,7 @@ void TestMainWindow::TextsStayReadable() {
     QTest::mouseClick(mWindow->txtKeywords()->viewport(), Qt::LeftButton);
     QTest::keyClicks(mWindow->txtKeywords(), QStringLiteral("synthwave"));
     mWindow->popupVideoType()->setFocus();
-    check(QStringLiteral("texts:"));
+    VERIFY_READABLE(mWindow->ContentArea(), controls);
 }
 
 void TestMainWindow::ClosingQuitsWithZero() {
