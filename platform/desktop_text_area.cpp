@@ -6,15 +6,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
-#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 
 #include "platform/spell_checker.h"
 
@@ -23,60 +24,25 @@ namespace {
 // Suggestions offered at the top of the context menu.
 constexpr int kMaxSuggestions = 5;
 
-// The part of a block whose words have been checked, as offsets in the block.
-struct CheckedSpan : QTextBlockUserData {
-    int from = 0;
-    int to = 0;
-};
+// Text read on either side of the lines on show, so that a word cut by the edge of the view
+// is still checked whole. Longer words than this are far beyond any dictionary's.
+constexpr int kWordReach = 100;
+
+// The spell-check mark: a red wave under the word, from x0 to x1 on the line at `y`.
+void DrawMark(QPainter& painter, qreal x0, qreal x1, qreal y) {
+    constexpr qreal kHalfPeriod = 2.0;
+    constexpr qreal kAmplitude = 1.5;
+    QPainterPath wave(QPointF(x0, y));
+    bool up = true;
+    for (qreal x = x0; x < x1; x += kHalfPeriod) {
+        const qreal next = qMin(x + kHalfPeriod, x1);
+        wave.quadTo((x + next) / 2, y + (up ? -kAmplitude : kAmplitude) * 2, next, y);
+        up = !up;
+    }
+    painter.drawPath(wave);
+}
 
 }  // namespace
-
-// Marks the misspelled words with the platform's spell-check underline. The marks are layout
-// formats: they are drawn, but they are not part of the text, of what is copied, or of the
-// undo history. Only words near what is on show are checked, so that pasting a long text
-// costs no more than the words the user can see.
-class DesktopTextArea::SpellMarks : public QSyntaxHighlighter {
-  public:
-    SpellMarks(QObject* parent, QTextDocument* document) : QSyntaxHighlighter(parent) {
-        mMark.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-        mMark.setUnderlineColor(Qt::red);
-        setDocument(document);
-    }
-
-    // Document positions whose words are checked when a block is (re)highlighted.
-    void SetWindow(int from, int to) {
-        mFrom = from;
-        mTo = to;
-    }
-
-  protected:
-    void highlightBlock(const QString& text) override {
-        const int at = currentBlock().position();
-        const int from = qMax(mFrom - at, 0);
-        const int to = qMin(mTo - at, static_cast<int>(text.size()));
-        auto* span = static_cast<CheckedSpan*>(currentBlockUserData());
-        if (from >= to) {
-            if (span) span->from = span->to = 0;
-            return;
-        }
-        SpellChecker& checker = SpellChecker::Shared();
-        for (const SpellChecker::Span& word : SpellChecker::Words(text, from, to)) {
-            if (!checker.IsCorrect(text.mid(word.start, word.length)))
-                setFormat(word.start, word.length, mMark);
-        }
-        if (!span) {
-            span = new CheckedSpan;
-            setCurrentBlockUserData(span);
-        }
-        span->from = from;
-        span->to = to;
-    }
-
-  private:
-    QTextCharFormat mMark;
-    int mFrom = 0;
-    int mTo = 0;
-};
 
 DesktopTextArea::DesktopTextArea(QWidget* parent) : QTextEdit(parent), DesktopControl(this) {
     setAcceptRichText(false);
@@ -86,10 +52,11 @@ DesktopTextArea::DesktopTextArea(QWidget* parent) : QTextEdit(parent), DesktopCo
     // Each paragraph keeps its shaped text once laid out. Qt otherwise drops it, and the
     // first paint and the cursor's place after a change shape a long paragraph once more.
     QTextDocument* doc = document();
-    connect(doc, &QTextDocument::contentsChange, this, [doc](int from, int, int added) {
+    connect(doc, &QTextDocument::contentsChange, this, [this, doc](int from, int, int added) {
         for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= from + added;
              b = b.next())
             b.layout()->setCacheEnabled(true);
+        if (!mSettingUp) mTextChanged = true;
     });
 }
 
@@ -120,18 +87,27 @@ void DesktopTextArea::WithScrollBarFor(qsizetype characters, const std::function
     // Qt lays a text out at the width it finds, then, when the text turns out to need the
     // scroll bar, lays it all out again at the narrower width: for a long paragraph that is
     // most of the cost. A text long enough to fill the area gets the bar before it is laid
-    // out, so it is laid out once. Should the guess be wrong, the bar goes again when the
-    // change is done, at the cost of laying out no more than one area's worth of text.
+    // out, so it is laid out once. The count of characters is only a guess (narrow letters,
+    // emoji sequences): when the text laid out with the bar comes out short enough that it
+    // might fit without it, Qt's own way decides, at the cost of a few screens of text.
     const QFontMetrics metrics(font());
     const qsizetype fits = qsizetype(viewport()->width() / qMax(1, metrics.averageCharWidth())) *
                            (viewport()->height() / qMax(1, metrics.lineSpacing()) + 1);
     const bool early = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && characters > fits;
     if (early) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     change();
-    if (early) setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (!early) return;
+    // Blocks are laid out from the top, so this stops after a few screens of a long text.
+    bool mightFit = true;
+    const QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock block = document()->begin(); block.isValid() && mightFit; block = block.next())
+        mightFit = layout->blockBoundingRect(block).bottom() <= 3 * viewport()->height();
+    if (mightFit) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void DesktopTextArea::SetTextColor(const QColor& color) {
+    const QScopedValueRollback settingUp(mSettingUp, true);
     DesktopControl::SetTextColor(color);
     // Text already in the area keeps its own character colour; repaint it in the new one.
     QTextCursor cursor(document());
@@ -166,14 +142,34 @@ void DesktopTextArea::keyPressEvent(QKeyEvent* event) {
     QTextEdit::keyPressEvent(event);
 }
 
+void DesktopTextArea::focusInEvent(QFocusEvent* event) {
+    mPopupHasFocus = false;
+    ApplySelectionColours();
+    QTextEdit::focusInEvent(event);
+}
+
+void DesktopTextArea::focusOutEvent(QFocusEvent* event) {
+    // A menu (the area's own, or the menu bar's Edit menu) has the focus only while it is
+    // open, and acts on the selection: it stays on show meanwhile.
+    mPopupHasFocus = event->reason() == Qt::PopupFocusReason;
+    ApplySelectionColours();
+    QTextEdit::focusOutEvent(event);
+}
+
 void DesktopTextArea::SetHideSelection(bool hide) {
-    if (hide == mHideSelection) return;
     mHideSelection = hide;
+    ApplySelectionColours();
+}
+
+void DesktopTextArea::ApplySelectionColours() {
+    const bool hidden = mHideSelection && !mPopupHasFocus;
+    if (hidden == mSelectionHidden) return;
+    mSelectionHidden = hidden;
     // The text control draws the selection of an area without the focus in the inactive
     // colours. With no brush for either, it fills nothing and leaves the text its own colour,
     // so the selection is kept but not shown until the area has the focus again.
     QPalette colours = palette();
-    if (hide) {
+    if (hidden) {
         mInactiveHighlight = colours.brush(QPalette::Inactive, QPalette::Highlight);
         mInactiveHighlightedText = colours.brush(QPalette::Inactive, QPalette::HighlightedText);
         colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::NoBrush);
@@ -186,44 +182,113 @@ void DesktopTextArea::SetHideSelection(bool hide) {
 }
 
 void DesktopTextArea::SetSpellChecking(bool on) {
-    if (on == (mSpellMarks != nullptr)) return;
-    if (on) {
-        mSpellMarks = new SpellMarks(this, document());
-    } else {
-        delete mSpellMarks;  // takes its marks away with it
-        mSpellMarks = nullptr;
-        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-            block.setUserData(nullptr);
-    }
+    if (on == mSpellChecking) return;
+    mSpellChecking = on;
     viewport()->update();
 }
 
 void DesktopTextArea::paintEvent(QPaintEvent* event) {
     QTextEdit::paintEvent(event);
-    // What is on show may have words not checked yet: check them once painting is done.
-    if (mSpellMarks && !mSpellPassPending) {
-        mSpellPassPending = true;
-        QTimer::singleShot(0, this, [this] {
-            mSpellPassPending = false;
-            CheckShownWords();
-        });
-    }
+    // The marks are worked out from the lines just drawn, at every paint: they always match
+    // the text on show, whatever changed it, and nothing is stored that could go stale.
+    if (mSpellChecking && mTextChanged) DrawSpellMarks(event->rect());
 }
 
-void DesktopTextArea::CheckShownWords() {
-    if (!mSpellMarks) return;
-    const int first = cursorForPosition(QPoint(0, 0)).position();
-    const int last = cursorForPosition(viewport()->rect().bottomRight()).position();
-    const int margin = last - first + 1;
-    mSpellMarks->SetWindow(first - margin, last + margin);
-    for (QTextBlock block = document()->findBlock(first); block.isValid(); block = block.next()) {
-        const int at = block.position();
-        if (at > last) break;
-        const int from = qMax(first - at, 0);
-        const int to = qMin(last - at, block.length() - 1);
-        const auto* span = static_cast<const CheckedSpan*>(block.userData());
-        if (from < to && (!span || span->from > from || span->to < to))
-            mSpellMarks->rehighlightBlock(block);
+QList<DesktopTextArea::ShownWord> DesktopTextArea::WordsOnShow(const QRect& band) const {
+    QList<ShownWord> words;
+    const QTextDocument* doc = document();
+    const qreal top = band.top() + verticalScrollBar()->value();
+    const qreal bottom = band.bottom() + 1 + verticalScrollBar()->value();
+    const auto lineBottom = [](const QTextLayout* layout, int line) {
+        const QTextLine l = layout->lineAt(line);
+        return layout->position().y() + l.y() + l.height();
+    };
+    // The first block reaching into the band. The paint that has just run laid out every
+    // block down to the band's bottom; blocks below it may not be laid out yet.
+    int low = 0;
+    int high = doc->blockCount();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const QTextLayout* layout = doc->findBlockByNumber(middle).layout();
+        const int lines = layout->lineCount();
+        if (lines > 0 && lineBottom(layout, lines - 1) <= top)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (QTextBlock block = doc->findBlockByNumber(low); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const int lines = layout->lineCount();
+        if (lines == 0 || layout->position().y() >= bottom) break;
+        // Its lines in the band: the first that ends below the band's top, and on.
+        int first = 0;
+        for (int count = lines; count > 0;) {
+            const int half = count / 2;
+            if (lineBottom(layout, first + half) <= top) {
+                first += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        if (first == lines) continue;
+        int last = first;
+        while (last + 1 < lines && layout->position().y() + layout->lineAt(last + 1).y() < bottom) {
+            ++last;
+        }
+        const int from = layout->lineAt(first).textStart();
+        const QTextLine end = layout->lineAt(last);
+        const int to = end.textStart() + end.textLength();
+        // The text of those lines, and enough on either side to hold the words they cut.
+        const int textEnd = block.length() - 1;
+        const int readFrom = qMax(0, from - kWordReach);
+        const int readTo = qMin(textEnd, to + kWordReach);
+        QTextCursor reader(block);
+        reader.setPosition(block.position() + readFrom);
+        reader.setPosition(block.position() + readTo, QTextCursor::KeepAnchor);
+        const QString text = reader.selectedText();
+        for (const SpellChecker::Span& span :
+             SpellChecker::Words(text, from - readFrom, to - readFrom)) {
+            const bool cutBefore = span.start == 0 && readFrom > 0;
+            const bool cutAfter = span.start + span.length == text.size() && readTo < textEnd;
+            if (cutBefore || cutAfter) continue;
+            words.append({block, first, last, readFrom + span.start, span.length,
+                          text.mid(span.start, span.length)});
+        }
+    }
+    return words;
+}
+
+void DesktopTextArea::DrawSpellMarks(const QRect& exposed) {
+    const QList<ShownWord> words = WordsOnShow(exposed);
+    if (words.isEmpty()) return;
+    SpellChecker& checker = SpellChecker::Shared();
+    if (!checker.IsLoaded()) {
+        // Read on a worker; the area is drawn again, with its marks, once it is in.
+        connect(&checker, &SpellChecker::Loaded, viewport(), qOverload<>(&QWidget::update),
+                Qt::UniqueConnection);
+        checker.LoadInBackground();
+        return;
+    }
+    QPainter painter(viewport());
+    painter.setClipRect(exposed);
+    painter.translate(0, -verticalScrollBar()->value());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, 1.0));
+    for (const ShownWord& word : words) {
+        if (checker.IsCorrect(word.text)) continue;
+        const QTextLayout* layout = word.block.layout();
+        const int wordEnd = word.start + word.length;
+        for (int i = word.firstLine; i <= word.lastLine; ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int lineEnd = line.textStart() + line.textLength();
+            if (wordEnd <= line.textStart() || word.start >= lineEnd) continue;
+            const qreal x0 = line.cursorToX(qMax(word.start, line.textStart()));
+            const qreal x1 = line.cursorToX(qMin(wordEnd, lineEnd));
+            const QPointF at = layout->position() + QPointF(0, line.y() + line.ascent());
+            DrawMark(painter, at.x() + qMin(x0, x1), at.x() + qMax(x0, x1),
+                     at.y() + qMax<qreal>(1.5, line.descent() / 2));
+        }
     }
 }
 
@@ -231,23 +296,44 @@ void DesktopTextArea::contextMenuEvent(QContextMenuEvent* event) {
     const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
     QMenu* menu = createStandardContextMenu(event->pos() + scrolled);
     if (!menu) return;
-    if (mSpellMarks && !isReadOnly()) AddSuggestions(menu, event->pos());
+    if (mSpellChecking && mTextChanged && !isReadOnly()) AddSuggestions(menu, event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
 
+int DesktopTextArea::CharacterAt(const QPoint& at) const {
+    const QPointF point = at + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const int position = document()->documentLayout()->hitTest(point, Qt::ExactHit);
+    if (position < 0) return -1;
+    const QTextBlock block = document()->findBlock(position);
+    const QTextLayout* layout = block.layout();
+    const QPointF inLayout = point - layout->position();
+    // The hit is the character boundary nearest the point: the character is on one side.
+    for (const int offset : {position - block.position() - 1, position - block.position()}) {
+        if (offset < 0 || offset >= block.length() - 1) continue;
+        const QTextLine line = layout->lineForTextPosition(offset);
+        if (!line.isValid() || inLayout.y() < line.y() || inLayout.y() >= line.y() + line.height())
+            continue;
+        const qreal x0 = line.cursorToX(offset);
+        const qreal x1 = line.cursorToX(offset + 1);
+        if (inLayout.x() >= qMin(x0, x1) && inLayout.x() < qMax(x0, x1))
+            return block.position() + offset;
+    }
+    return -1;
+}
+
 void DesktopTextArea::AddSuggestions(QMenu* menu, const QPoint& at) {
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    // Only a word the pointer is on, not the nearest one.
-    const int position = document()->documentLayout()->hitTest(at + scrolled, Qt::ExactHit);
+    SpellChecker& checker = SpellChecker::Shared();
+    // Until the dictionary is in, nothing is marked and nothing is offered.
+    if (!checker.IsLoaded()) return;
+    const int position = CharacterAt(at);
     if (position < 0) return;
     const QTextBlock block = document()->findBlock(position);
     const QString text = block.text();
     const int offset = position - block.position();
-    for (const SpellChecker::Span& span : SpellChecker::Words(text, offset - 1, offset + 1)) {
-        if (offset < span.start || offset > span.start + span.length) continue;
+    for (const SpellChecker::Span& span : SpellChecker::Words(text, offset, offset + 1)) {
+        if (offset < span.start || offset >= span.start + span.length) continue;
         const QString word = text.mid(span.start, span.length);
-        SpellChecker& checker = SpellChecker::Shared();
         if (checker.IsCorrect(word)) return;
         QAction* top = menu->actions().value(0);
         const QStringList suggestions = checker.Suggestions(word, kMaxSuggestions);
@@ -277,6 +363,7 @@ void DesktopTextArea::AddSuggestions(QMenu* menu, const QPoint& at) {
 }
 
 bool DesktopTextArea::ApplyOwnSetting(const QString& name, const Value& value) {
+    const QScopedValueRollback settingUp(mSettingUp, true);
     // Kept for their values only: Qt's text edit already behaves as they ask.
     static const QSet<QString> kept = {QStringLiteral("Format"),
                                        QStringLiteral("ValidationMask"),

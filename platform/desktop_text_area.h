@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <functional>
 
@@ -29,28 +30,49 @@ class DesktopTextArea : public QTextEdit, public DesktopControl {
     bool ApplyOwnSetting(const QString& name, const Value& value) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
-    class SpellMarks;
+    // A word in the lines on show: its place in its block, and the block's lines it may lie on.
+    struct ShownWord {
+        QTextBlock block;
+        int firstLine;
+        int lastLine;
+        int start;
+        int length;
+        QString text;
+    };
 
     // Runs a change that leaves about `characters` in the area, laying the text out once.
     void WithScrollBarFor(qsizetype characters, const std::function<void()>& change);
     void SetHideSelection(bool hide);
+    void ApplySelectionColours();
     void SetSpellChecking(bool on);
-    // Checks the words on show (and a screenful either side) that are not checked yet.
-    void CheckShownWords();
+    // The words in the lines that reach into `band` (viewport coordinates), as last laid out.
+    QList<ShownWord> WordsOnShow(const QRect& band) const;
+    // Draws the spell-check mark under each misspelled word in the lines reaching `exposed`.
+    void DrawSpellMarks(const QRect& exposed);
+    // The document position of the character under `at` (viewport coordinates); -1 for none.
+    int CharacterAt(const QPoint& at) const;
     // Puts the suggestions for the misspelled word at `at` (viewport coordinates) at the top
     // of the menu.
     void AddSuggestions(QMenu* menu, const QPoint& at);
 
     bool mAllowTabs = true;
     bool mHideSelection = false;
+    bool mSelectionHidden = false;
+    // A menu has the focus for now; the area gets it back when the menu closes.
+    bool mPopupHasFocus = false;
     // The unfocused selection colours to bring back when the selection is shown again.
     QBrush mInactiveHighlight;
     QBrush mInactiveHighlightedText;
-    SpellMarks* mSpellMarks = nullptr;
-    bool mSpellPassPending = false;
+    bool mSpellChecking = false;
+    // While settings are applied. The text an area is given by its settings (the hints a
+    // window opens with) is the program's own: it is checked only once the text has changed.
+    bool mSettingUp = false;
+    bool mTextChanged = false;
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QtConcurrent>
 #include <hunspell.hxx>
 
 namespace {
@@ -33,10 +34,24 @@ bool IsApostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
 
 }  // namespace
 
-SpellChecker::SpellChecker(QStringList folders, QString language)
-    : mFolders(std::move(folders)), mLanguage(std::move(language)) {}
+struct SpellChecker::Found {
+    std::unique_ptr<Hunspell> hunspell;
+    QString name;
+    QByteArray encoding;
+};
 
-SpellChecker::~SpellChecker() = default;
+SpellChecker::SpellChecker(QStringList folders, QString language)
+    : mFolders(std::move(folders)), mLanguage(std::move(language)) {
+    connect(&mLoading, &QFutureWatcherBase::finished, this, [this] {
+        if (mLoaded) return;  // read here already, while the worker was busy
+        Install(mLoading.result());
+    });
+}
+
+SpellChecker::~SpellChecker() {
+    // No worker may outlive the checker it reads for.
+    mLoading.waitForFinished();
+}
 
 SpellChecker& SpellChecker::Shared() {
     std::unique_ptr<SpellChecker>& slot = SharedSlot();
@@ -54,27 +69,51 @@ std::unique_ptr<SpellChecker> SpellChecker::ReplaceShared(std::unique_ptr<SpellC
     return checker;
 }
 
-void SpellChecker::Load() {
-    mLoaded = true;
-    for (const QString& name : {mLanguage, QStringLiteral("en_US")}) {
-        for (const QString& folder : mFolders) {
+std::shared_ptr<SpellChecker::Found> SpellChecker::Find(const QStringList& folders,
+                                                        const QString& language) {
+    for (const QString& name : {language, QStringLiteral("en_US")}) {
+        for (const QString& folder : folders) {
             const QString aff = folder + u'/' + name + QStringLiteral(".aff");
             const QString dic = folder + u'/' + name + QStringLiteral(".dic");
             if (name.isEmpty() || !QFileInfo(aff).isFile() || !QFileInfo(dic).isFile()) continue;
             auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
                                                        QFile::encodeName(dic).constData());
-            const std::string encoding = hunspell->get_dict_encoding();
-            QStringEncoder encoder(encoding.c_str());
-            QStringDecoder decoder(encoding.c_str());
+            const QByteArray encoding = QByteArray::fromStdString(hunspell->get_dict_encoding());
             // A dictionary in an encoding Qt cannot convert is no use: try the next one.
-            if (!encoder.isValid() || !decoder.isValid()) continue;
-            mHunspell = std::move(hunspell);
-            mEncoder = std::move(encoder);
-            mDecoder = std::move(decoder);
-            mDictionary = name;
-            return;
+            if (!QStringEncoder(encoding.constData()).isValid() ||
+                !QStringDecoder(encoding.constData()).isValid()) {
+                continue;
+            }
+            return std::make_shared<Found>(Found{std::move(hunspell), name, encoding});
         }
     }
+    return std::make_shared<Found>();
+}
+
+void SpellChecker::LoadInBackground() {
+    if (mLoaded || mReading) return;
+    mReading = true;
+    mLoading.setFuture(QtConcurrent::run(&SpellChecker::Find, mFolders, mLanguage));
+}
+
+void SpellChecker::Load() {
+    if (mReading) {
+        mLoading.waitForFinished();
+        Install(mLoading.result());
+    } else {
+        Install(Find(mFolders, mLanguage));
+    }
+}
+
+void SpellChecker::Install(const std::shared_ptr<Found>& found) {
+    mLoaded = true;
+    if (found->hunspell) {
+        mHunspell = std::move(found->hunspell);
+        mEncoder = QStringEncoder(found->encoding.constData());
+        mDecoder = QStringDecoder(found->encoding.constData());
+        mDictionary = found->name;
+    }
+    emit Loaded();
 }
 
 QString SpellChecker::Dictionary() {

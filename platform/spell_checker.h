@@ -1,7 +1,10 @@
 // The program's spell checker: one Hunspell dictionary, loaded on first use, with the answer
-// for each word kept once it is known.
+// for each word kept once it is known. The text areas have it loaded on a worker thread, so
+// reading the dictionary never holds up the window.
 #pragma once
 
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -13,7 +16,8 @@
 
 class Hunspell;
 
-class SpellChecker {
+class SpellChecker : public QObject {
+    Q_OBJECT
   public:
     // Takes the dictionary of `language` (a locale name such as de_DE) from the first of
     // `folders` that holds it, else en_US; with neither, every word passes.
@@ -27,6 +31,12 @@ class SpellChecker {
     // Puts `checker` in the place of the program's checker and hands back the one it
     // replaces, so that tests can run without a dictionary.
     static std::unique_ptr<SpellChecker> ReplaceShared(std::unique_ptr<SpellChecker> checker);
+
+    // True once the dictionary is in place, or known to be missing.
+    bool IsLoaded() const { return mLoaded; }
+    // Starts reading the dictionary on a worker thread, unless it is read or being read.
+    // Loaded is raised on this object's thread once it is in place.
+    void LoadInBackground();
 
     // Name of the dictionary in use ("en_US"); empty when there is none.
     QString Dictionary();
@@ -43,14 +53,25 @@ class SpellChecker {
     // inside them. Words holding digits (track numbers, years) are left out.
     static QList<Span> Words(QStringView text, int from, int to);
 
+  signals:
+    void Loaded();
+
   private:
+    struct Found;
+    // The first usable dictionary of `language`, else of en_US, in `folders`; runs on any
+    // thread.
+    static std::shared_ptr<Found> Find(const QStringList& folders, const QString& language);
+    // Reads the dictionary here and now, or waits for the worker already reading it.
     void Load();
+    void Install(const std::shared_ptr<Found>& found);
     // The word in the dictionary's encoding; none when the encoding cannot hold it.
     std::optional<std::string> Encode(const QString& word);
 
     QStringList mFolders;
     QString mLanguage;
     bool mLoaded = false;
+    bool mReading = false;  // on the worker
+    QFutureWatcher<std::shared_ptr<Found>> mLoading;
     std::unique_ptr<Hunspell> mHunspell;
     QString mDictionary;
     QStringEncoder mEncoder;

@@ -1,6 +1,8 @@
 // The main window's four text areas as the user meets them: what the Tab key does in each,
 // the selection of an area without the focus, and which areas mark misspelled words.
 #include <QApplication>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "platform/desktop_custom_button.h"
 #include "platform/desktop_popup_menu.h"
 #include "platform/desktop_text_area.h"
+#include "platform/desktop_text_field.h"
 #include "platform/spell_checker.h"
 #include "support/recording_services.h"
 #include "support/text_area_probe.h"
@@ -35,6 +38,9 @@ class TestTextAreas : public QObject {
     void SelectionHiddenWithoutTheFocus_data();
     void SelectionHiddenWithoutTheFocus();
     void MisspelledWordsMarkedOutsideTheYouTubePane();
+    void DictionaryReadOnlyOnceTheFormIsEdited_data();
+    void DictionaryReadOnlyOnceTheFormIsEdited();
+    void SelectionStaysShownWhileTheContextMenuIsOpen();
 
   private:
     DesktopTextArea* Area(const QString& name) const {
@@ -163,6 +169,102 @@ void TestTextAreas::MisspelledWordsMarkedOutsideTheYouTubePane() {
     QCOMPARE(RedPixels(mWindow->txtYouTubeRuda(), 0, 11), 0);
     QTest::qWait(50);
     QCOMPARE(RedPixels(mWindow->txtYouTubeRuda(), 0, 11), 0);
+}
+
+void TestTextAreas::DictionaryReadOnlyOnceTheFormIsEdited_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("burst");
+    QTest::newRow("keys one by one into the key words") << QStringLiteral("txtKeywords") << false;
+    QTest::newRow("keys in a burst into the key words") << QStringLiteral("txtKeywords") << true;
+    QTest::newRow("keys in a burst into the description")
+        << QStringLiteral("txtDescription") << true;
+    QTest::newRow("quick build into the TikTok pane")
+        << QStringLiteral("txtTikTokHashtags") << false;
+}
+
+void TestTextAreas::DictionaryReadOnlyOnceTheFormIsEdited() {
+    QFETCH(QString, name);
+    QFETCH(bool, burst);
+    // A checker that has read nothing yet, as at the program's start.
+    auto fresh = std::make_unique<SpellChecker>(QStringList{mDictionaryFolder.path()},
+                                                QStringLiteral("en_US"));
+    SpellChecker* checker = fresh.get();
+    std::unique_ptr<SpellChecker> before = SpellChecker::ReplaceShared(std::move(fresh));
+    const auto restore = qScopeGuard([&] { SpellChecker::ReplaceShared(std::move(before)); });
+
+    // The window's own hints are drawn and left alone, however long the window stays open.
+    for (int i = 0; i < 3; ++i) {
+        mWindow->grab();
+        QTest::qWait(30);
+    }
+    QVERIFY(!checker->IsLoaded());
+
+    DesktopTextArea* area = Area(name);
+    const QString typed = QStringLiteral("teh citty drvie");
+    if (name == QLatin1String("txtTikTokHashtags")) {
+        mWindow->txtTitle()->SetText(QStringLiteral("citty drvie"));
+        QTest::mouseClick(mWindow->btnGenerateQuick(), Qt::LeftButton);
+        QVERIFY(area->Text().contains(QLatin1String("#Citty")));
+        QTRY_VERIFY(checker->IsLoaded());
+        return;
+    }
+    ClickInto(area);  // clears the hint: nothing to check yet
+    QTest::qWait(30);
+    QVERIFY(!checker->IsLoaded());
+    if (burst) {
+        // Posted before the event loop runs, as keys come in on a busy machine.
+        for (QChar c : typed) {
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QCoreApplication::postEvent(
+                    area, new QKeyEvent(type, QKeySequence(c.toUpper())[0].key(), Qt::NoModifier,
+                                        QString(c)));
+            }
+        }
+    } else {
+        Type(mWindow->windowHandle(), typed);
+    }
+    QTRY_COMPARE(area->Text(), typed);
+    QTRY_VERIFY(RedPixels(area, 0, 3) > 5);
+    QTRY_VERIFY(RedPixels(area, 4, 9) > 5);
+    QTRY_VERIFY(RedPixels(area, 10, 15) > 5);
+    // And they stay through later paints.
+    QTest::qWait(50);
+    QVERIFY(RedPixels(area, 4, 9) > 5);
+}
+
+void TestTextAreas::SelectionStaysShownWhileTheContextMenuIsOpen() {
+    // Pixels of the selection's fill: coloured, unlike the black text on white.
+    const auto selectionPixels = [](DesktopTextArea* area) {
+        const QImage image = area->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y).hsvSaturation() > 80;
+        }
+        return count;
+    };
+    DesktopTextArea* area = mWindow->txtKeywords();
+    ClickInto(area);
+    Type(mWindow->windowHandle(), QStringLiteral("night drive"));
+    QCOMPARE(selectionPixels(area), 0);
+    area->selectAll();
+    const int shown = selectionPixels(area);
+    QVERIFY(shown > 200);
+    // A real right click on the text opens the area's own menu; the area is told it lost the
+    // focus to it.
+    QTest::mouseClick(mWindow->windowHandle(), Qt::RightButton, {},
+                      area->viewport()->mapTo(mWindow, QPoint(20, 10)));
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QVERIFY(selectionPixels(area) > shown / 2);
+    QCOMPARE(area->textCursor().selectedText(), QStringLiteral("night drive"));
+    menu->close();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    QCOMPARE(selectionPixels(area), shown);
+    // Once the focus really goes, the selection is hidden.
+    mWindow->popupVideoType()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), mWindow->popupVideoType());
+    QCOMPARE(selectionPixels(area), 0);
 }
 
 QTEST_MAIN(TestTextAreas)

@@ -127,10 +127,12 @@ DesktopTextArea* TestTextArea::NewArea(bool spellChecking, const QString& text) 
                           {"HasBorder", true},
                           {"FontName", QStringLiteral("System")},
                           {"FontSize", float(14)},
-                          {"Text", text},
                           {"AllowTabs", true},
                           {"HideSelection", true},
                           {"AllowSpellChecking", spellChecking}});
+    // Written as the program writes its results: a text given by the settings is the
+    // program's own and is not checked.
+    area->SetText(text);
     if (!mWindow->isVisible()) {
         mWindow->show();
         mWindow->activateWindow();
