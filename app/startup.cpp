@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <csignal>
 
 #include "app/app.h"
 #include "app/class_records.h"
@@ -34,7 +35,14 @@ void Runtime::PerformFinalizers() {
     delete DesktopApplication::Current();
 }
 
+void RuntimeInit() {
+    // A write that crosses the file-size limit (ulimit -f) would end the process with SIGXFSZ;
+    // ignored, the write comes back short and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 int RunProcess(Runtime& runtime) {
+    RuntimeInit();
     runtime.BeforeStep("RuntimePerformInitializers");
     runtime.PerformInitializers();
     _Main(runtime);

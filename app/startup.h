@@ -30,8 +30,12 @@ class Runtime {
     int ExitStatus = 0;
 };
 
-// main's steps: initialisers, _Main, finalisers, exit. Returns the exit status.
+// main's steps: the process set up for the run, initialisers, _Main, finalisers, exit.
+// Returns the exit status.
 int RunProcess(Runtime& runtime);
+
+// Sets the process up for the run; the first of main's steps.
+void RuntimeInit();
 
 void _Main(Runtime& runtime);
 void _EarlyStartup(Runtime& runtime);

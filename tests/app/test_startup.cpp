@@ -1,5 +1,10 @@
-// The start-up chain: its order, the default window, and the failure path.
+// The start-up chain: its order, the default window, the failure path, and the process it
+// leaves to the event loop.
+#include <sys/resource.h>
+
 #include <QtTest>
+#include <csignal>
+#include <cstdio>
 
 #include "app/app.h"
 #include "app/file_type_group.h"
@@ -7,6 +12,7 @@
 #include "app/startup.h"
 #include "main_window/win_main.h"
 #include "platform/class_record.h"
+#include "platform/desktop_custom_button.h"
 #include "platform/exceptions.h"
 #include "support/recording_services.h"
 
@@ -44,6 +50,24 @@ class WatchedRuntime : public Startup::Runtime {
     QString mFailAt;
 };
 
+// Makes this test program run the start-up chain as a process of its own, which saves the tags
+// file from its event-loop step and prints the messages shown.
+constexpr char kSaveChild[] = "--save-through-start-up";
+
+int SaveThroughStartUp(const QString& path) {
+    RecordingServices services;
+    services.SavePath = path;
+    struct PressSave : Startup::Runtime {
+        int Run() override {
+            QTest::mouseClick(winMain::Instance()->btnSaveToFile(), Qt::LeftButton);
+            return 0;
+        }
+    } runtime;
+    const int status = Startup::RunProcess(runtime);
+    for (const QString& message : services.Messages) std::printf("%s\n", qPrintable(message));
+    return status;
+}
+
 }  // namespace
 
 class TestStartup : public QObject {
@@ -53,6 +77,7 @@ class TestStartup : public QObject {
     void failingStepSkipsTheRest_data();
     void failingStepSkipsTheRest();
     void fileQuitEndsTheRunWithZero();
+    void saveBeyondTheFileSizeLimitIsReportedNotFatal();
 };
 
 void TestStartup::normalStartOpensTheDefaultWindowOnce() {
@@ -167,5 +192,39 @@ void TestStartup::fileQuitEndsTheRunWithZero() {
     QVERIFY(services.Messages.isEmpty());
 }
 
-QTEST_MAIN(TestStartup)
+void TestStartup::saveBeyondTheFileSizeLimitIsReportedNotFatal() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tags.txt"));
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({QString::fromLatin1(kSaveChild), path});
+    child.setChildProcessModifier([] {
+        // A process as the system starts it, the signal at its default (end the process),
+        // with room for 64 bytes per file; the tags file of an empty form is 193.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    child.start();
+    QVERIFY2(child.waitForFinished(60000), "the child process did not finish");
+    const QByteArray errors = "ended by a signal: " + child.readAllStandardError();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit, errors.constData());
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput(),
+             QByteArray("Unable to save tags: the disk is full or the file is too large: wrote 64 "
+                        "of 193 bytes\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kSaveChild) == 0)
+        return SaveThroughStartUp(QString::fromLocal8Bit(argv[2]));
+    TestStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_startup.moc"

@@ -7,15 +7,18 @@
 #include <unistd.h>
 
 #include <QtTest>
-#include <csignal>
+#include <cerrno>
 
 #include "app/file_type_group.h"
+#include "app/startup.h"
 #include "main_window/win_main.h"
 #include "platform/desktop_custom_button.h"
 #include "platform/desktop_label.h"
 #include "platform/desktop_text_area.h"
 #include "platform/desktop_text_field.h"
+#include "platform/exceptions.h"
 #include "platform/folder_item.h"
+#include "platform/text_streams.h"
 #include "support/recording_services.h"
 
 namespace {
@@ -50,20 +53,28 @@ class FileSizeLimit {
   public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &mSaved);
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = mSaved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &mSaved); }
 
   private:
     rlimit mSaved{};
-    void (*mOldHandler)(int) = nullptr;
 };
+
+// The system's error number that writing `text` to `path` fails with, through the stream the
+// save uses; the window shows only the message. -1 when the write succeeds.
+int ErrorNumberOfWrite(const QString& path, const QString& text) {
+    try {
+        auto stream = TextOutputStream::Create(FolderItem(path));
+        stream->Write(text);
+        stream->Close();
+    } catch (const IOException& e) {
+        return e.ErrorNumber;
+    }
+    return -1;
+}
 
 // While alive, files are opened with the permissions of the user "nobody" when the test runs
 // as root, whom folder and file permissions would not stop.
@@ -149,7 +160,9 @@ class TestMainWindowOutput : public QObject {
 
 void TestMainWindowOutput::initTestCase() {
     QVERIFY(mFolder.isValid());
-    // Start-up registers the plain-text type that the save dialog offers.
+    // Start-up prepares the process (a write past the file-size limit comes back short rather
+    // than ending it) and registers the plain-text type that the save dialog offers.
+    Startup::RuntimeInit();
     FileTypeGroup1::_Initialize();
 }
 
@@ -311,6 +324,7 @@ void TestMainWindowOutput::FailedWriteKeepsEarlierFile() {
     {
         const FileSizeLimit limit(64);  // the new text is 197 bytes
         Save(path);
+        QCOMPARE(ErrorNumberOfWrite(path, QString(197, QLatin1Char('x'))), EFBIG);
     }
     // A short write (a full disk) fails the save and leaves the earlier file whole.
     QCOMPARE(ReadAll(path), earlier);
@@ -323,7 +337,10 @@ void TestMainWindowOutput::FailedWriteKeepsEarlierFile() {
     // The window is unchanged and a later save works.
     Save(path);
     QCOMPARE(mServices->Messages.size(), 1);
-    QVERIFY(ReadAll(path).startsWith("Night Drive\n"));
+    QByteArray saved = kEmptyFormFile;
+    saved.replace("Untitled", "Night Drive");
+    saved.replace("(No TikTok tags yet)", "#NightDrive #NewMusic");
+    QCOMPARE(ReadAll(path), saved);
 }
 
 void TestMainWindowOutput::FolderRefusingNewFiles_data() {
@@ -331,14 +348,16 @@ void TestMainWindowOutput::FolderRefusingNewFiles_data() {
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<bool>("fileWritable");
     QTest::addColumn<QString>("message");  // empty: saved
+    QTest::addColumn<int>("errorNumber");  // the system's number for the failure
     // No temporary file can be made beside the target: a writable file is written in place.
     const QString denied = QStringLiteral("Unable to save tags: Permission denied");
     const QString notPermitted = QStringLiteral("Unable to save tags: Operation not permitted");
-    QTest::newRow("writable file") << false << true << true << "";
-    QTest::newRow("read-only file") << false << true << false << denied;
-    QTest::newRow("no file yet") << false << false << false << denied;
-    QTest::newRow("immutable folder, writable file") << true << true << true << "";
-    QTest::newRow("immutable folder, no file yet") << true << false << false << notPermitted;
+    QTest::newRow("writable file") << false << true << true << "" << 0;
+    QTest::newRow("read-only file") << false << true << false << denied << EACCES;
+    QTest::newRow("no file yet") << false << false << false << denied << EACCES;
+    QTest::newRow("immutable folder, writable file") << true << true << true << "" << 0;
+    QTest::newRow("immutable folder, no file yet")
+        << true << false << false << notPermitted << EPERM;
 }
 
 void TestMainWindowOutput::FolderRefusingNewFiles() {
@@ -346,9 +365,11 @@ void TestMainWindowOutput::FolderRefusingNewFiles() {
     QFETCH(bool, fileExists);
     QFETCH(bool, fileWritable);
     QFETCH(QString, message);
+    QFETCH(int, errorNumber);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("earlier.txt"));
-    const QByteArray earlier = "Earlier tags.\n";
+    // Longer than the new text, so a write in place that kept the old length would show.
+    const QByteArray earlier = QByteArray("Earlier tags, longer than the new ones.\n").repeated(8);
     if (fileExists) {
         QVERIFY(WriteAll(path, earlier));
         if (!fileWritable) QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
@@ -359,11 +380,15 @@ void TestMainWindowOutput::FolderRefusingNewFiles() {
         }
     }
     Fill(QStringLiteral("Night Drive"), QString(), QString());
+    // Same again straight through the stream, for the error number the message leaves out.
+    const QString text = QString::fromUtf8(kEmptyFormFile);
+    int failure = -1;
     if (immutable) {
         const ImmutableFolder fixed(folder.path());
         if (!fixed.Active())
             QSKIP("marking a folder immutable needs root and a file system with the flag");
         Save(path);
+        if (!message.isEmpty()) failure = ErrorNumberOfWrite(path, text);
     } else {
         // Root keeps the folder and lets others only look into it; anyone else takes away
         // their own right to add files.
@@ -373,15 +398,19 @@ void TestMainWindowOutput::FolderRefusingNewFiles() {
         {
             const UnprivilegedFileAccess nobody;
             Save(path);
+            if (!message.isEmpty()) failure = ErrorNumberOfWrite(path, text);
         }
         QVERIFY(QFile::setPermissions(folder.path(), look | QFile::WriteOwner));
     }
 
     if (message.isEmpty()) {
         QVERIFY(mServices->Messages.isEmpty());
-        QVERIFY(ReadAll(path).startsWith("Night Drive\n\nTikTok - Choose less than 20 of them\n"));
+        QByteArray saved = kEmptyFormFile;
+        saved.replace("Untitled", "Night Drive");
+        QCOMPARE(ReadAll(path), saved);
     } else {
         QCOMPARE(mServices->Messages, QStringList{message});
+        QCOMPARE(failure, errorNumber);
         QCOMPARE(QFile::exists(path), fileExists);
         if (fileExists) QCOMPARE(ReadAll(path), earlier);
     }
@@ -394,8 +423,10 @@ void TestMainWindowOutput::UncreatableFileShowsMessage() {
     const QString blocker = mFolder.filePath(QStringLiteral("not-a-folder"));
     QVERIFY(WriteAll(blocker, "plain file"));
     Save(blocker + QStringLiteral("/tags.txt"));
-    QCOMPARE(mServices->Messages.size(), 1);
-    QVERIFY(mServices->Messages.first().startsWith(QStringLiteral("Unable to save tags: ")));
+    QCOMPARE(mServices->Messages,
+             QStringList{QStringLiteral("Unable to save tags: Not a directory")});
+    QCOMPARE(ErrorNumberOfWrite(blocker + QStringLiteral("/tags.txt"), QStringLiteral("x")),
+             ENOTDIR);
     QCOMPARE(ReadAll(blocker), QByteArray("plain file"));
     QFile::remove(blocker);
 }

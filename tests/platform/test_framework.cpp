@@ -2,6 +2,7 @@
 // name, plain-text labels, files and class records.
 #include <QClipboard>
 #include <QtTest>
+#include <cerrno>
 
 #include "platform/class_record.h"
 #include "platform/desktop_custom_button.h"
@@ -38,6 +39,11 @@ QString ReadFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class TestFramework : public QObject {
@@ -54,6 +60,7 @@ class TestFramework : public QObject {
     void labelsAndMessagesShowPlainText();
     void textAreaMouseDownMayConsumeTheClick();
     void outputStreamReplacesOnlyWhenWhollyWritten();
+    void outputStreamCloseFailureCarriesErrorNumber();
     void folderItemNavigates();
     void classRecordIsBuiltOnce();
 };
@@ -309,6 +316,25 @@ void TestFramework::outputStreamReplacesOnlyWhenWhollyWritten() {
     QVERIFY_THROWS_EXCEPTION(IOException,
                              TextOutputStream::Create(FolderItem(notAFolder + "/x.txt")));
     QVERIFY_THROWS_EXCEPTION(IOException, TextInputStream::Open(FolderItem(dir.filePath("none"))));
+}
+
+void TestFramework::outputStreamCloseFailureCarriesErrorNumber() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tags.txt"));
+    auto stream = TextOutputStream::Create(FolderItem(path));
+    stream->Write(QStringLiteral("new tags"));
+    // Meanwhile a folder with a file in it took the name: the text cannot be put in its place.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tags.txt")));
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("tags.txt/kept.txt")), "kept"));
+    try {
+        stream->Close();
+        QFAIL("no exception");
+    } catch (const IOException& e) {
+        QCOMPARE(e.ErrorNumber, EISDIR);
+        QCOMPARE(e.Message, QStringLiteral("Is a directory"));
+    }
+    QCOMPARE(ReadFile(dir.filePath(QStringLiteral("tags.txt/kept.txt"))), QStringLiteral("kept"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestFramework::folderItemNavigates() {
