@@ -245,21 +245,24 @@ JSONItem::JSONItem(std::shared_ptr<Node> node) : mNode(std::move(node)) {}
 JSONItem::JSONItem(const QString& text) : JSONItem(Parse(text)) {}
 
 JSONItem JSONItem::Parse(const QString& text) {
+    // JSON text holds no raw NUL anywhere, and the library would take one for the end of the
+    // text, so refuse it first, where it stands.
+    if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0) {
+        const QStringView before = QStringView(text).first(nul);
+        const qsizetype lineStart = before.lastIndexOf(u'\n') + 1;
+        const qsizetype column = before.sliced(lineStart).toUcs4().size() + 1;
+        throw JSONException(
+            QStringLiteral(
+                "The text is not valid JSON: NUL character (U+0000) at line %1, column %2")
+                .arg(before.count(u'\n') + 1)
+                .arg(column));
+    }
     TreeBuilder builder(
         [](std::shared_ptr<Node> node) { return QVariant::fromValue(JSONItem(std::move(node))); });
     const QByteArray utf8 = text.toUtf8();
     if (!nlohmann::ordered_json::sax_parse(utf8.constData(), utf8.constData() + utf8.size(),
                                            &builder))
         throw JSONException(QStringLiteral("The text is not valid JSON: %1").arg(builder.error));
-    // The library takes a NUL byte for the end of the text, even inside the range it is given,
-    // so text going on after one would be dropped unread. A NUL in a string it refuses itself,
-    // and one before the end of the value ends the value early; a NUL in an accepted text stands
-    // after the value.
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        throw JSONException(
-            QStringLiteral("The text is not valid JSON: a NUL character follows the value at %1.")
-                .arg(nul));
     if (builder.scalarRoot || !builder.rootNode)
         throw JSONException(QStringLiteral("The JSON text holds no object or array."));
     return JSONItem(builder.rootNode);

@@ -125,17 +125,25 @@ void TestJSONItem::Malformed() {
 void TestJSONItem::MalformedSaysWhy_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("reason");
-    // The library's words, except for the two faults it lets through.
-    QTest::newRow("NUL in a string")
-        << QStringLiteral("[\"a\u0000b\"]") << "control character U+0000 (NUL) must be escaped";
+    // The library's words, except for the faults it cannot see: a NUL it takes for the end
+    // of the text, and nesting deeper than the writer goes.
     QTest::newRow("raw line break in a string") << "[\"a\nb\"]"
                                                 << "control character U+000A (LF) must be escaped";
     QTest::newRow("text after the value") << "[1] x"
                                           << "expected end of input";
     QTest::newRow("number too large for a double") << "[1e400]"
                                                    << "number overflow";
+    QTest::newRow("NUL before the end of the value")
+        << QStringLiteral("[1,\u0000 2]") << "NUL character (U+0000) at line 1, column 4";
+    QTest::newRow("NUL in a string")
+        << QStringLiteral("[\"a\u0000b\"]") << "NUL character (U+0000) at line 1, column 4";
+    QTest::newRow("NUL after the value")
+        << QStringLiteral("{\"a\":1}\u0000") << "NUL character (U+0000) at line 1, column 8";
     QTest::newRow("text after a NUL")
-        << QStringLiteral("[1]\u0000garbage{{{") << "a NUL character follows the value at 3";
+        << QStringLiteral("[1]\u0000garbage{{{") << "NUL character (U+0000) at line 1, column 4";
+    QTest::newRow("NUL on a later line, after a character outside the BMP")
+        << QStringLiteral("{\n  \"a\": 1,\n  \"\U0001F3B5\": \u0000}")
+        << "NUL character (U+0000) at line 3, column 8";
     QTest::newRow("deep nesting") << QString(600, QLatin1Char('[')) << "nesting deeper than 512";
 }
 
