@@ -57,6 +57,11 @@ DesktopTextArea::DesktopTextArea(QWidget* parent) : QTextEdit(parent), DesktopCo
              b = b.next())
             b.layout()->setCacheEnabled(true);
         if (!mSettingUp) mTextChanged = true;
+        // Once the change is laid out, the scroll bar may have to go.
+        if (!mFitPending && verticalScrollBar()->isVisible()) {
+            mFitPending = true;
+            QMetaObject::invokeMethod(this, &DesktopTextArea::FitScrollBar, Qt::QueuedConnection);
+        }
     });
 }
 
@@ -88,8 +93,7 @@ void DesktopTextArea::WithScrollBarFor(qsizetype characters, const std::function
     // scroll bar, lays it all out again at the narrower width: for a long paragraph that is
     // most of the cost. A text long enough to fill the area gets the bar before it is laid
     // out, so it is laid out once. The count of characters is only a guess (narrow letters,
-    // emoji sequences): when the text laid out with the bar comes out short enough that it
-    // might fit without it, Qt's own way decides, at the cost of a few screens of text.
+    // emoji sequences); FitScrollBar puts a wrong one right.
     const QFontMetrics metrics(font());
     const qsizetype fits = qsizetype(viewport()->width() / qMax(1, metrics.averageCharWidth())) *
                            (viewport()->height() / qMax(1, metrics.lineSpacing()) + 1);
@@ -97,12 +101,25 @@ void DesktopTextArea::WithScrollBarFor(qsizetype characters, const std::function
     if (early) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     change();
     if (!early) return;
-    // Blocks are laid out from the top, so this stops after a few screens of a long text.
-    bool mightFit = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    FitScrollBar();
+}
+
+void DesktopTextArea::FitScrollBar() {
+    mFitPending = false;
+    // Qt keeps the scroll bar for as long as the text overflows the narrower width the bar
+    // leaves, even where the text would fit the whole width without it: after an undo or a
+    // deletion, or a text laid out with the bar from the start. A text short enough to be
+    // laid out again at little cost is tried without the bar, and Qt puts the bar back only
+    // if the text needs it. Blocks are laid out from the top, so for a long text this stops
+    // after a few screens.
+    if (verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || verticalScrollBar()->isHidden())
+        return;
     const QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    for (QTextBlock block = document()->begin(); block.isValid() && mightFit; block = block.next())
-        mightFit = layout->blockBoundingRect(block).bottom() <= 3 * viewport()->height();
-    if (mightFit) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (layout->blockBoundingRect(block).bottom() > 3 * viewport()->height()) return;
+    }
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
@@ -375,6 +392,7 @@ bool DesktopTextArea::ApplyOwnSetting(const QString& name, const Value& value) {
                                        QStringLiteral("TextAlignment")};
     if (name == QLatin1String("Text")) {
         SetText(value.toString());
+        mTextChanged = false;
     } else if (name == QLatin1String("HasBorder")) {
         setFrameShape(value.toBool() ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (name == QLatin1String("ReadOnly")) {

@@ -49,6 +49,8 @@ class DesktopTextArea : public QTextEdit, public DesktopControl {
 
     // Runs a change that leaves about `characters` in the area, laying the text out once.
     void WithScrollBarFor(qsizetype characters, const std::function<void()>& change);
+    // Takes the scroll bar away when the text would fit without it.
+    void FitScrollBar();
     void SetHideSelection(bool hide);
     void ApplySelectionColours();
     void SetSpellChecking(bool on);
@@ -62,6 +64,7 @@ class DesktopTextArea : public QTextEdit, public DesktopControl {
     // of the menu.
     void AddSuggestions(QMenu* menu, const QPoint& at);
 
+    bool mFitPending = false;
     bool mAllowTabs = true;
     bool mHideSelection = false;
     bool mSelectionHidden = false;

@@ -5,9 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -79,6 +83,13 @@ class TestTextArea : public QObject {
     void ContextMenuOffersSuggestions_data();
     void ContextMenuOffersSuggestions();
     void ContextMenuOfACorrectWordIsStandard();
+    void SuggestionsOnlyForTheWordUnderThePointer();
+    void AtMostFiveSuggestionsFromTheInstalledDictionary();
+    void TextOfTheSettingsIsNotChecked();
+    void MarksFollowEveryChange_data();
+    void MarksFollowEveryChange();
+    void ScrollBarOnlyWhenTheTextNeedsIt_data();
+    void ScrollBarOnlyWhenTheTextNeedsIt();
 
   private:
     // An area in the test window, with the form's look: 14-pixel font, black on white. The
@@ -133,6 +144,7 @@ DesktopTextArea* TestTextArea::NewArea(bool spellChecking, const QString& text) 
     // Written as the program writes its results: a text given by the settings is the
     // program's own and is not checked.
     area->SetText(text);
+    area->show();  // when the window is on show already
     if (!mWindow->isVisible()) {
         mWindow->show();
         mWindow->activateWindow();
@@ -492,6 +504,344 @@ void TestTextArea::ContextMenuOfACorrectWordIsStandard() {
         QVERIFY(menu);
         QCOMPARE(Texts(menu), standard);
         menu->close();
+    }
+}
+
+void TestTextArea::SuggestionsOnlyForTheWordUnderThePointer() {
+    DesktopTextArea* area = NewArea(true, QStringLiteral("nihgt   neon"));
+    QVERIFY(area);
+    QTRY_VERIFY(RedPixels(area, 0, 5) > 10);
+    const QStringList standard =
+        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    QTextCursor cursor(area->document());
+    cursor.setPosition(5);
+    const QRect end = area->cursorRect(cursor);
+    const int y = end.center().y();
+    // Just inside the word's last letter it offers; a pixel right of the word, in the left
+    // half of the space after it, it does not.
+    for (const auto& [x, offers] :
+         {std::pair{end.center().x() - 2, true}, std::pair{end.center().x() + 1, false},
+          std::pair{end.center().x() + 3, false}}) {
+        const QPoint at(x, y);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(area->viewport(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(Texts(menu).first() == QStringLiteral("night"), offers);
+        if (!offers) QCOMPARE(Texts(menu), standard);
+        menu->close();
+    }
+}
+
+void TestTextArea::AtMostFiveSuggestionsFromTheInstalledDictionary() {
+    auto installed = std::make_unique<SpellChecker>(
+        QStringList{QStringLiteral("/usr/share/hunspell")}, QStringLiteral("en_US"));
+    // The dictionary has more than five for this word.
+    QVERIFY(installed->Suggestions(QStringLiteral("teh"), 50).size() > 5);
+    std::unique_ptr<SpellChecker> fixture = SpellChecker::ReplaceShared(std::move(installed));
+    const auto restore = qScopeGuard([&] { SpellChecker::ReplaceShared(std::move(fixture)); });
+    DesktopTextArea* area = NewArea(true, QStringLiteral("teh night"));
+    QVERIFY(area);
+    QTRY_VERIFY(RedPixels(area, 0, 3) > 5);
+    const QStringList standard =
+        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    QTextCursor cursor(area->document());
+    cursor.setPosition(1);
+    const QPoint at = area->cursorRect(cursor).center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(area->viewport(), &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QStringList shown = Texts(menu);
+    QCOMPARE(shown.size() - standard.size(), 6);  // five suggestions and a separator
+    QVERIFY(shown.contains(QStringLiteral("the")));
+    menu->close();
+}
+
+void TestTextArea::TextOfTheSettingsIsNotChecked() {
+    // A checker that has read nothing yet, as at the program's start.
+    auto fresh =
+        std::make_unique<SpellChecker>(QStringList{mFolder.path()}, QStringLiteral("en_US"));
+    SpellChecker* checker = fresh.get();
+    std::unique_ptr<SpellChecker> before = SpellChecker::ReplaceShared(std::move(fresh));
+    const auto restore = qScopeGuard([&] { SpellChecker::ReplaceShared(std::move(before)); });
+    DesktopTextArea* area = NewArea(true, QString());
+    QVERIFY(area);
+    // The hint a window opens with.
+    area->SetSetting(QStringLiteral("Text"), QStringLiteral("nihgt drive..."));
+    area->SetTextColor(Qt::gray);
+    Settle(area);
+    QCOMPARE(RedPixels(area, 0, 5), 0);
+    QVERIFY(!checker->IsLoaded());
+    // The first change the user makes has the dictionary read, and the words checked.
+    area->moveCursor(QTextCursor::End);
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    Type(mWindow->windowHandle(), QStringLiteral(" x"));
+    QTRY_VERIFY(RedPixels(area, 0, 5) > 10);
+    QVERIFY(checker->IsLoaded());
+}
+
+namespace {
+
+// What a user sees of the marks: for every word wholly on show in the area, whether it has the
+// red mark under it, read from the pixels the window put on screen.
+struct MarksOnShow {
+    QStringList marked;
+    QStringList unmarked;
+};
+
+MarksOnShow ReadMarks(DesktopTextArea* area) {
+    QWidget* window = area->window();
+    const QImage screen = window->screen()
+                              ->grabWindow(window->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = area->viewport()->mapTo(window, QPoint(0, 0));
+    const int scrolled = area->verticalScrollBar()->value();
+    const int height = area->viewport()->height();
+    MarksOnShow result;
+    for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const int top = qRound(layout->position().y() + line.y()) - scrolled;
+            const int bottom = top + qRound(line.height());
+            if (top < 0 || bottom > height) continue;
+            const int baseline = top + qRound(line.ascent());
+            const int lineEnd = line.textStart() + line.textLength();
+            for (const SpellChecker::Span& word :
+                 SpellChecker::Words(text, line.textStart(), lineEnd)) {
+                if (word.start < line.textStart() || word.start + word.length > lineEnd) continue;
+                const int x0 = qRound(layout->position().x() + line.cursorToX(word.start));
+                const int x1 =
+                    qRound(layout->position().x() + line.cursorToX(word.start + word.length));
+                int red = 0;
+                for (int y = baseline + 1; y < bottom; ++y) {
+                    for (int x = x0 + 1; x < x1 - 1; ++x) {
+                        const QColor c = screen.pixelColor(origin + QPoint(x, y));
+                        red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+                    }
+                }
+                (red > 1 ? result.marked : result.unmarked) << text.mid(word.start, word.length);
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+void TestTextArea::MarksFollowEveryChange_data() {
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 12; ++seed) QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestTextArea::MarksFollowEveryChange() {
+    // Random runs of what a user and the program do to an area. Once the area has settled,
+    // the words marked on screen must be exactly the misspelled words on show.
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const QStringList vocabulary = {"night", "drive", "retro",      "neon",  "don't",
+                                    "nihgt", "dirve", "retor",      "noen",  "teh",
+                                    "citty", "drvie", "synthwavex", "#neon", "#nihgt"};
+    // Words between spaces; some runs of them with line breaks, for a paste or the program.
+    const auto words = [&](int count, bool lines = false) {
+        QString text;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) text += lines && random.bounded(6) == 0 ? u'\n' : u' ';
+            text += vocabulary.at(random.bounded(vocabulary.size()));
+        }
+        return text;
+    };
+    const QString hint = QStringLiteral("Key words, hashtags...");
+    DesktopTextArea* area = NewArea(true, QString());
+    QVERIFY(area);
+    area->SetSetting(QStringLiteral("Text"), hint);
+    // As the form does: the first click into the area takes its hint away.
+    area->MouseDown.Bind([&hint](DesktopTextArea& self, int, int) {
+        if (self.Text() == hint) self.SetText(QString());
+        return false;
+    });
+    SpellChecker oracle({mFolder.path()}, QStringLiteral("en_US"));
+    QWindow* window = mWindow->windowHandle();
+    const auto clickAt = [&](Qt::MouseButton button) {
+        const QPoint at(random.bounded(area->viewport()->width()),
+                        random.bounded(area->viewport()->height()));
+        QTest::mouseClick(window, button, {}, area->viewport()->mapTo(mWindow.get(), at));
+    };
+    bool changed = false;
+    QStringList done;
+    for (int step = 0; step < 30; ++step) {
+        const QString before = area->Text();
+        QMenu* menu = nullptr;
+        switch (random.bounded(12)) {
+            case 0:
+                clickAt(Qt::LeftButton);
+                Type(window, QLatin1Char(' ') + words(1 + random.bounded(3)));
+                done << QStringLiteral("type");
+                break;
+            case 1:
+                clickAt(Qt::LeftButton);
+                QApplication::clipboard()->setText(words(1 + random.bounded(40), true));
+                QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+                done << QStringLiteral("paste");
+                break;
+            case 2:
+                clickAt(Qt::LeftButton);
+                for (int i = random.bounded(1, 8); i > 0; --i)
+                    QTest::keyClick(window, Qt::Key_Backspace);
+                done << QStringLiteral("delete");
+                break;
+            case 3:
+                clickAt(Qt::LeftButton);
+                QTest::keyClick(window, Qt::Key_Return);
+                done << QStringLiteral("return");
+                break;
+            case 4:
+                QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+                done << QStringLiteral("undo");
+                break;
+            case 5:
+                area->SetText(words(random.bounded(60), true));
+                done << QStringLiteral("set");
+                break;
+            case 6:
+                clickAt(Qt::LeftButton);
+                done << QStringLiteral("click");
+                break;
+            case 7:
+                area->verticalScrollBar()->setValue(
+                    random.bounded(area->verticalScrollBar()->maximum() + 1));
+                done << QStringLiteral("scroll");
+                break;
+            case 8:
+                area->resize(200 + random.bounded(260), 60 + random.bounded(100));
+                done << QStringLiteral("resize");
+                break;
+            case 9:
+                clickAt(Qt::RightButton);
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                done << QStringLiteral("menu");
+                break;
+            case 10: {
+                // Keys posted before the event loop runs, as on a busy machine.
+                const QString burst = QLatin1Char(' ') + words(2);
+                for (QChar c : burst) {
+                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                        QCoreApplication::postEvent(
+                            area,
+                            new QKeyEvent(type,
+                                          c.isLetter() ? Qt::Key_A + (c.toLower().unicode() - u'a')
+                                                       : Qt::Key_Space,
+                                          Qt::NoModifier, QString(c)));
+                    }
+                }
+                done << QStringLiteral("burst");
+                break;
+            }
+            default:
+                mOther->setFocus();
+                done << QStringLiteral("focus away");
+                break;
+        }
+        QCoreApplication::processEvents();
+        changed = changed || area->Text() != before;
+        // Settled: every update painted, and the dictionary in once there are words to check
+        // (it is read on a worker).
+        QTest::qWait(5);
+        MarksOnShow shown = ReadMarks(area);
+        if (changed && !(shown.marked + shown.unmarked).isEmpty()) {
+            QTRY_VERIFY(SpellChecker::Shared().IsLoaded());
+            QTest::qWait(5);
+            shown = ReadMarks(area);
+        }
+        QStringList shouldBe;
+        QStringList shouldNotBe;
+        for (const QString& word : shown.marked + shown.unmarked)
+            (changed && !oracle.IsCorrect(word) ? shouldBe : shouldNotBe) << word;
+        const QByteArray where =
+            "after " + done.join(QLatin1String(", ")).toUtf8() + "\ntext: " + area->Text().toUtf8();
+        for (const QString& word : shown.marked)
+            QVERIFY2(shouldBe.contains(word), (word.toUtf8() + " marked " + where).constData());
+        for (const QString& word : shown.unmarked)
+            QVERIFY2(shouldNotBe.contains(word),
+                     (word.toUtf8() + " unmarked " + where).constData());
+        if (menu) {
+            menu->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+void TestTextArea::ScrollBarOnlyWhenTheTextNeedsIt_data() {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("known");  // a count known to fit in the key-words area
+    QTest::newRow("narrow letters") << QStringLiteral("ii ") << 232;
+    QTest::newRow("emoji sequences") << QStringLiteral("👩\u200d👩\u200d👧\u200d👦 family, ") << 29;
+    QTest::newRow("words") << QStringLiteral("night drive, ") << 0;
+    QTest::newRow("combining accents") << QStringLiteral("cafe\u0301 cre\u0300me ") << 0;
+}
+
+void TestTextArea::ScrollBarOnlyWhenTheTextNeedsIt() {
+    // The text a user types in is laid out Qt's own way: the reference. The same text set by
+    // the program, pasted, or brought back by an undo must show the bar exactly when that
+    // one does, and look the same.
+    QFETCH(QString, unit);
+    QFETCH(int, known);
+    DesktopTextArea* area = NewArea(false, QString());
+    DesktopTextArea* typed = NewArea(false, QString());
+    QVERIFY(area && typed);
+    mWindow->resize(940, 200);
+    area->setGeometry(10, 10, 430, 131);  // the key-words area's size
+    typed->setGeometry(480, 10, 430, 131);
+    const auto type = [&](int count) {
+        typed->clear();
+        typed->insertPlainText(unit.repeated(count));
+        QTest::qWait(50);
+        return typed->verticalScrollBar()->isVisible();
+    };
+    // The most that fits, found by halving.
+    int fits = 1;
+    int overflows = 4096;
+    QVERIFY(!type(fits));
+    QVERIFY(type(overflows));
+    while (overflows - fits > 1) {
+        const int middle = (fits + overflows) / 2;
+        (type(middle) ? overflows : fits) = middle;
+    }
+    QVERIFY(known <= fits);
+    const QString longText = QStringLiteral("neon retro ").repeated(500);
+    for (const int count : {known, fits, overflows}) {
+        if (count == 0) continue;
+        const QString text = unit.repeated(count);
+        for (const char* how : {"set", "paste", "undo"}) {
+            area->clear();
+            if (qstrcmp(how, "set") == 0) {
+                area->SetText(text);
+            } else if (qstrcmp(how, "paste") == 0) {
+                QApplication::clipboard()->setText(text);
+                area->paste();
+            } else {
+                area->insertPlainText(text);
+                area->selectAll();
+                QApplication::clipboard()->setText(longText);
+                area->paste();
+                QCoreApplication::processEvents();
+                QVERIFY(area->verticalScrollBar()->isVisible());
+                area->undo();
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(area->Text(), text);
+            const bool needed = type(count);
+            const QByteArray row = QByteArray(how) + " x" + QByteArray::number(count);
+            QVERIFY2(area->verticalScrollBar()->isVisible() == needed, row.constData());
+            area->verticalScrollBar()->setValue(0);
+            area->moveCursor(QTextCursor::Start);
+            typed->moveCursor(QTextCursor::Start);
+            QVERIFY2(area->grab().toImage() == typed->grab().toImage(), row.constData());
+        }
     }
 }
 
