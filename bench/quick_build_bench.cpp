@@ -11,6 +11,7 @@
 #include "platform/desktop_services.h"
 #include "platform/desktop_text_area.h"
 #include "platform/desktop_text_field.h"
+#include "platform/spell_checker.h"
 #include "tagging/tag_index.h"
 #include "tagging/word_tokens.h"
 
@@ -149,6 +150,44 @@ void PasteIntoArea(benchmark::State& state) {
     area->SetSetting(QStringLiteral("AllowSpellChecking"), true);
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
+
+// One paragraph of about `size` UTF-16 units of words no dictionary holds (pasted hashtags,
+// say), new words for every `seed`.
+QString MisspelledParagraph(qsizetype size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QString text;
+    text.reserve(size + 16);
+    while (text.size() < size) {
+        text += QStringLiteral("#");
+        for (int i = 3 + random.bounded(8); i > 0; --i) text += QChar(u'a' + random.bounded(26));
+        text += QLatin1Char(' ');
+    }
+    return text;
+}
+
+// The same paste as one paragraph in which every word is marked, timed until the area has
+// settled: laid out, drawn, and the words on show checked and marked. The dictionary is read
+// before timing starts.
+void PasteMisspelledParagraph(benchmark::State& state) {
+    DesktopTextArea* area = winMain::Instance()->txtDescription();
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), state.range(1) != 0);
+    area->setFocus();
+    SpellChecker::Shared().IsCorrect(QStringLiteral("night"));
+    quint32 seed = 100;
+    for (auto _ : state) {
+        state.PauseTiming();
+        area->SetText(QString());
+        // New words each time, so that none of those on show is known to the checker yet.
+        QApplication::clipboard()->setText(MisspelledParagraph(state.range(0), ++seed));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        area->paste();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    area->SetSetting(QStringLiteral("AllowSpellChecking"), true);
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
 }  // namespace
 
 BENCHMARK(WindowQuickBuild)
@@ -163,6 +202,11 @@ BENCHMARK(EngineQuickBuild)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(PasteIntoArea)
+    ->ArgsProduct({{1 << 20}, {0, 1}})
+    ->ArgNames({"bytes", "spelling"})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(PasteMisspelledParagraph)
     ->ArgsProduct({{1 << 20}, {0, 1}})
     ->ArgNames({"bytes", "spelling"})
     ->Unit(benchmark::kMillisecond);
