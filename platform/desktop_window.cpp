@@ -110,20 +110,25 @@ void DesktopWindow::Constructor() {
     AddMenuHandlers();
     if (mFramePending) ApplyFrame();
     Event_Opening();
-    if (mVisible) {
-        if (mDefaultLocation == 2 || mDefaultLocation == 1) {
-            if (QScreen* screen = QApplication::primaryScreen()) {
-                QRect frame(QPoint(), sizeHint());
-                frame.moveCenter(screen->availableGeometry().center());
-                move(frame.topLeft());
-            }
+    if (mVisible) ShowPlaced();
+}
+
+void DesktopWindow::ShowPlaced() {
+    // Placed where its settings say when it first shows, whether it was built visible or
+    // hidden and shown later.
+    if (!mPlaced && (mDefaultLocation == 2 || mDefaultLocation == 1)) {
+        if (QScreen* screen = QApplication::primaryScreen()) {
+            QRect frame(QPoint(), sizeHint());
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
         }
-        show();
     }
+    mPlaced = true;
+    show();
 }
 
 void DesktopWindow::Show() {
-    show();
+    ShowPlaced();
     raise();
     activateWindow();
 }

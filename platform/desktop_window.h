@@ -93,6 +93,8 @@ class DesktopWindow : public QMainWindow, public DesignObject {
     void changeEvent(QEvent* event) override;
 
   private:
+    // Shows the window, placed where its settings say the first time.
+    void ShowPlaced();
     void BuildQtMenus();
     void ApplyWindowFlags();
     void ApplyBackground();
@@ -112,6 +114,7 @@ class DesktopWindow : public QMainWindow, public DesignObject {
     bool mVisible = true;
     int mWidth = 600, mHeight = 400;
     int mDefaultLocation = 0;
+    bool mPlaced = false;  // shown once, where its settings put it
     bool mHasClose = true, mHasMinimize = true, mHasMaximize = true, mHasTitleBar = true;
 };
 

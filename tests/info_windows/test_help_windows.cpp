@@ -1,4 +1,5 @@
 // The Help menu on the real main window, the About and licence windows, and the user guide.
+#include <QScreen>
 #include <QtTest>
 
 #include "app/app.h"
@@ -176,6 +177,11 @@ void TestHelpWindows::AboutIsOneWindowShownAgainWithItsFirstTexts() {
     QPointer<winAbout> about = winAbout::Instance();
     QCOMPARE(about.data(), made);
     QVERIFY(about->isVisible());
+    // Built hidden, it still opens centred on the main screen, as its settings ask.
+    const QPoint offCentre =
+        about->geometry().center() - QApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1, %2 off centre").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(about->lblAppName()->Text(), QStringLiteral("Tarnwick Vadod Aved"));
     QCOMPARE(about->lblVersion()->Text(), QStringLiteral("Version 1.4.0"));
     QVERIFY(about->lblCredits()->Text().contains(QStringLiteral("Tarnwick Software")));
