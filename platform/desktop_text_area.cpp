@@ -119,8 +119,11 @@ void DesktopTextArea::FitScrollBar() {
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         if (layout->blockBoundingRect(block).bottom() > 3 * viewport()->height()) return;
     }
+    // Where the bar comes back, the view stays where it was.
+    const int scrolled = verticalScrollBar()->value();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void DesktopTextArea::SetTextColor(const QColor& color) {

@@ -843,6 +843,15 @@ void TestTextArea::ScrollBarOnlyWhenTheTextNeedsIt() {
             QVERIFY2(area->grab().toImage() == typed->grab().toImage(), row.constData());
         }
     }
+    // Typing at the end of a text a few screens long keeps the insertion point on show.
+    area->SetText(unit.repeated(2 * overflows));
+    area->moveCursor(QTextCursor::End);
+    area->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), area);
+    Type(mWindow->windowHandle(), QStringLiteral("ab"));
+    QTest::qWait(5);
+    QVERIFY(area->verticalScrollBar()->value() > 0);
+    QVERIFY(area->viewport()->rect().contains(area->cursorRect()));
 }
 
 QTEST_MAIN(TestTextArea)
