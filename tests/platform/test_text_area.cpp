@@ -617,11 +617,13 @@ MarksOnShow ReadMarks(DesktopTextArea* area) {
                 const int x0 = qRound(layout->position().x() + line.cursorToX(word.start));
                 const int x1 =
                     qRound(layout->position().x() + line.cursorToX(word.start + word.length));
+                // Reddish pixels below the baseline, between the word's ends: the mark of a
+                // neighbour ends a space away.
                 int red = 0;
                 for (int y = baseline + 1; y < bottom; ++y) {
-                    for (int x = x0 + 1; x < x1 - 1; ++x) {
+                    for (int x = x0; x < x1; ++x) {
                         const QColor c = screen.pixelColor(origin + QPoint(x, y));
-                        red += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+                        red += c.red() > c.green() + 60 && c.red() > c.blue() + 60;
                     }
                 }
                 (red > 1 ? result.marked : result.unmarked) << text.mid(word.start, word.length);
@@ -635,7 +637,7 @@ MarksOnShow ReadMarks(DesktopTextArea* area) {
 
 void TestTextArea::MarksFollowEveryChange_data() {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed = 1; seed <= 12; ++seed) QTest::addRow("seed %u", seed) << seed;
+    for (quint32 seed = 1; seed <= 20; ++seed) QTest::addRow("seed %u", seed) << seed;
 }
 
 void TestTextArea::MarksFollowEveryChange() {
