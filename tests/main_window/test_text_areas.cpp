@@ -2,7 +2,6 @@
 // the selection of an area without the focus, and which areas mark misspelled words.
 #include <QApplication>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -186,11 +185,7 @@ void TestTextAreas::DictionaryReadOnlyOnceTheFormIsEdited() {
     QFETCH(QString, name);
     QFETCH(bool, burst);
     // A checker that has read nothing yet, as at the program's start.
-    auto fresh = std::make_unique<SpellChecker>(QStringList{mDictionaryFolder.path()},
-                                                QStringLiteral("en_US"));
-    SpellChecker* checker = fresh.get();
-    std::unique_ptr<SpellChecker> before = SpellChecker::ReplaceShared(std::move(fresh));
-    const auto restore = qScopeGuard([&] { SpellChecker::ReplaceShared(std::move(before)); });
+    const SharedCheckerSwap checker({mDictionaryFolder.path()}, QStringLiteral("en_US"));
 
     // The window's own hints are drawn and left alone, however long the window stays open.
     for (int i = 0; i < 3; ++i) {
@@ -204,8 +199,9 @@ void TestTextAreas::DictionaryReadOnlyOnceTheFormIsEdited() {
     if (name == QLatin1String("txtTikTokHashtags")) {
         mWindow->txtTitle()->SetText(QStringLiteral("citty drvie"));
         QTest::mouseClick(mWindow->btnGenerateQuick(), Qt::LeftButton);
-        QVERIFY(area->Text().contains(QLatin1String("#Citty")));
-        QTRY_VERIFY(checker->IsLoaded());
+        const int at = int(area->Text().indexOf(QLatin1String("#Citty")));
+        QVERIFY(at >= 0);
+        QTRY_VERIFY(RedPixels(area, at + 1, at + 6) > 5);
         return;
     }
     ClickInto(area);  // clears the hint: nothing to check yet

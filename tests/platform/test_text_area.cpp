@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
-#include <QScopeGuard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -534,12 +532,10 @@ void TestTextArea::SuggestionsOnlyForTheWordUnderThePointer() {
 }
 
 void TestTextArea::AtMostFiveSuggestionsFromTheInstalledDictionary() {
-    auto installed = std::make_unique<SpellChecker>(
-        QStringList{QStringLiteral("/usr/share/hunspell")}, QStringLiteral("en_US"));
+    const SharedCheckerSwap installed({QStringLiteral("/usr/share/hunspell")},
+                                      QStringLiteral("en_US"));
     // The dictionary has more than five for this word.
     QVERIFY(installed->Suggestions(QStringLiteral("teh"), 50).size() > 5);
-    std::unique_ptr<SpellChecker> fixture = SpellChecker::ReplaceShared(std::move(installed));
-    const auto restore = qScopeGuard([&] { SpellChecker::ReplaceShared(std::move(fixture)); });
     DesktopTextArea* area = NewArea(true, QStringLiteral("teh night"));
     QVERIFY(area);
     QTRY_VERIFY(RedPixels(area, 0, 3) > 5);
@@ -559,12 +555,7 @@ void TestTextArea::AtMostFiveSuggestionsFromTheInstalledDictionary() {
 }
 
 void TestTextArea::TextOfTheSettingsIsNotChecked() {
-    // A checker that has read nothing yet, as at the program's start.
-    auto fresh =
-        std::make_unique<SpellChecker>(QStringList{mFolder.path()}, QStringLiteral("en_US"));
-    SpellChecker* checker = fresh.get();
-    std::unique_ptr<SpellChecker> before = SpellChecker::ReplaceShared(std::move(fresh));
-    const auto restore = qScopeGuard([&] { SpellChecker::ReplaceShared(std::move(before)); });
+    const SharedCheckerSwap checker({mFolder.path()}, QStringLiteral("en_US"));
     DesktopTextArea* area = NewArea(true, QString());
     QVERIFY(area);
     // The hint a window opens with.
@@ -592,12 +583,7 @@ struct MarksOnShow {
 };
 
 MarksOnShow ReadMarks(DesktopTextArea* area) {
-    QWidget* window = area->window();
-    const QImage screen = window->screen()
-                              ->grabWindow(window->winId())
-                              .toImage()
-                              .convertToFormat(QImage::Format_RGB32);
-    const QPoint origin = area->viewport()->mapTo(window, QPoint(0, 0));
+    const QImage screen = OnScreen(area->viewport());
     const int scrolled = area->verticalScrollBar()->value();
     const int height = area->viewport()->height();
     MarksOnShow result;
@@ -622,7 +608,7 @@ MarksOnShow ReadMarks(DesktopTextArea* area) {
                 int red = 0;
                 for (int y = baseline + 1; y < bottom; ++y) {
                     for (int x = x0; x < x1; ++x) {
-                        const QColor c = screen.pixelColor(origin + QPoint(x, y));
+                        const QColor c = screen.pixelColor(x, y);
                         red += c.red() > c.green() + 60 && c.red() > c.blue() + 60;
                     }
                 }
@@ -667,6 +653,8 @@ void TestTextArea::MarksFollowEveryChange() {
         return false;
     });
     SpellChecker oracle({mFolder.path()}, QStringLiteral("en_US"));
+    // The program's checker has read nothing yet: the run's first edit has it read.
+    const SharedCheckerSwap checker({mFolder.path()}, QStringLiteral("en_US"));
     QWindow* window = mWindow->windowHandle();
     const auto clickAt = [&](Qt::MouseButton button) {
         const QPoint at(random.bounded(area->viewport()->width()),
@@ -755,7 +743,7 @@ void TestTextArea::MarksFollowEveryChange() {
         QTest::qWait(5);
         MarksOnShow shown = ReadMarks(area);
         if (changed && !(shown.marked + shown.unmarked).isEmpty()) {
-            QTRY_VERIFY(SpellChecker::Shared().IsLoaded());
+            QTRY_VERIFY(checker->IsLoaded());
             QTest::qWait(5);
             shown = ReadMarks(area);
         }

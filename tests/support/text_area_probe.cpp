@@ -1,6 +1,8 @@
 #include "support/text_area_probe.h"
 
+#include <QScreen>
 #include <QTextCursor>
+#include <QWidget>
 #include <QtTest>
 
 #include "platform/desktop_text_area.h"
@@ -9,8 +11,15 @@ void Type(QWindow* window, const QString& text) {
     for (QChar c : text) QTest::keyClick(window, c.toLatin1());
 }
 
+QImage OnScreen(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
+    return screen.copy(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 int RedPixels(DesktopTextArea* area, int from, int to) {
-    const QImage image = area->viewport()->grab().toImage();
+    const QImage image = OnScreen(area->viewport());
     QTextCursor cursor(area->document());
     cursor.setPosition(from);
     const QRect start = area->cursorRect(cursor);
