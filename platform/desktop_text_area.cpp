@@ -25,7 +25,8 @@ namespace {
 constexpr int kMaxSuggestions = 5;
 
 // Text read on either side of the lines on show, so that a word cut by the edge of the view
-// is still checked whole. Longer words than this are far beyond any dictionary's.
+// is still checked whole. A word that runs on past this is checked by the part read, which is
+// longer than any word a dictionary holds, as is the whole.
 constexpr int kWordReach = 100;
 
 // The spell-check mark: a red wave under the word, from x0 to x1 on the line at `y`.
@@ -60,7 +61,13 @@ DesktopTextArea::DesktopTextArea(QWidget* parent) : QTextEdit(parent), DesktopCo
         // Once the change is laid out, the scroll bar may have to go.
         if (!mFitPending && verticalScrollBar()->isVisible()) {
             mFitPending = true;
-            QMetaObject::invokeMethod(this, &DesktopTextArea::FitScrollBar, Qt::QueuedConnection);
+            // Skipped when a change of the program's own has fitted the bar already.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (mFitPending) FitScrollBar();
+                },
+                Qt::QueuedConnection);
         }
     });
 }
@@ -269,9 +276,6 @@ QList<DesktopTextArea::ShownWord> DesktopTextArea::WordsOnShow(const QRect& band
         const QString text = reader.selectedText();
         for (const SpellChecker::Span& span :
              SpellChecker::Words(text, from - readFrom, to - readFrom)) {
-            const bool cutBefore = span.start == 0 && readFrom > 0;
-            const bool cutAfter = span.start + span.length == text.size() && readTo < textEnd;
-            if (cutBefore || cutAfter) continue;
             words.append({block, first, last, readFrom + span.start, span.length,
                           text.mid(span.start, span.length)});
         }

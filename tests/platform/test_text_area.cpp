@@ -84,6 +84,7 @@ class TestTextArea : public QObject {
     void SuggestionsOnlyForTheWordUnderThePointer();
     void AtMostFiveSuggestionsFromTheInstalledDictionary();
     void TextOfTheSettingsIsNotChecked();
+    void WordLongerThanTheViewIsMarked();
     void MarksFollowEveryChange_data();
     void MarksFollowEveryChange();
     void ScrollBarOnlyWhenTheTextNeedsIt_data();
@@ -571,6 +572,17 @@ void TestTextArea::TextOfTheSettingsIsNotChecked() {
     Type(mWindow->windowHandle(), QStringLiteral(" x"));
     QTRY_VERIFY(RedPixels(area, 0, 5) > 10);
     QVERIFY(checker->IsLoaded());
+}
+
+void TestTextArea::WordLongerThanTheViewIsMarked() {
+    // A run of letters many lines long (a pasted code, say) is one word the dictionary lacks,
+    // marked on every line of it on show, wherever it is scrolled to.
+    DesktopTextArea* area = NewArea(true, QStringLiteral("x").repeated(3000));
+    QVERIFY(area);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 2);
+    const QTextCursor middle = area->cursorForPosition(area->viewport()->rect().center());
+    QVERIFY(middle.position() > 500);
+    QTRY_VERIFY(RedPixels(area, middle.position(), middle.position() + 10) > 10);
 }
 
 namespace {
