@@ -8,12 +8,7 @@ int main(int argc, char** argv) {
     // own options (-style, -reverse, ...) cannot change the window either.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick Vadod Aved"));
-    QApplication::setOrganizationName(QStringLiteral("Tarnwick Software"));
-    QApplication::setApplicationVersion(QStringLiteral("1.4.0"));
-    // The program quits when its main window closes or from File > Quit, not when the last
-    // of its windows happens to close.
-    QApplication::setQuitOnLastWindowClosed(false);
+    Startup::SetUpApplication();
     Startup::Runtime runtime;
     return Startup::RunProcess(runtime);
 }

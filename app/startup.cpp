@@ -41,6 +41,15 @@ void RuntimeInit() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Tarnwick Vadod Aved"));
+    QApplication::setOrganizationName(QStringLiteral("Tarnwick Software"));
+    QApplication::setApplicationVersion(QStringLiteral("1.4.0"));
+    // The program quits when its main window closes or from File > Quit, not when the last
+    // of its windows happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
 int RunProcess(Runtime& runtime) {
     RuntimeInit();
     runtime.BeforeStep("RuntimePerformInitializers");

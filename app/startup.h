@@ -37,6 +37,10 @@ int RunProcess(Runtime& runtime);
 // Sets the process up for the run; the first of main's steps.
 void RuntimeInit();
 
+// Names the application object main made, and leaves ending the run to the main window's
+// closing and File > Quit.
+void SetUpApplication();
+
 void _Main(Runtime& runtime);
 void _EarlyStartup(Runtime& runtime);
 void _InitFileTypes(Runtime& runtime);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRandomGenerator>
+#include <functional>
 
 #include "bench/window_bench_main.h"
 #include "main_window/win_main.h"
@@ -131,16 +132,19 @@ void EngineQuickBuild(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
-// A user's paste of a long text into a spell-checked area, until it is drawn and the words on
-// show are checked; with spell checking on (1) and off (0) in the same area.
-void PasteIntoArea(benchmark::State& state) {
-    QApplication::clipboard()->setText(GeneratedText(state.range(0), 8));
+// A user's paste of `text(i)` into the description area on the i-th run, timed until the area
+// has settled: laid out, drawn, and the words on show checked and marked. Row argument 1 turns
+// spell checking on (1) or off (0); the dictionary is read before timing starts.
+void TimePastes(benchmark::State& state, const std::function<QString(quint32)>& text) {
     DesktopTextArea* area = winMain::Instance()->txtDescription();
     area->SetSetting(QStringLiteral("AllowSpellChecking"), state.range(1) != 0);
     area->setFocus();
+    SpellChecker::Shared().IsCorrect(QStringLiteral("night"));
+    quint32 run = 0;
     for (auto _ : state) {
         state.PauseTiming();
         area->SetText(QString());
+        QApplication::clipboard()->setText(text(++run));
         QApplication::processEvents();
         state.ResumeTiming();
         area->paste();
@@ -149,6 +153,12 @@ void PasteIntoArea(benchmark::State& state) {
     }
     area->SetSetting(QStringLiteral("AllowSpellChecking"), true);
     state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// Generated text with line breaks every dozen words or so, the same on every run.
+void PasteIntoArea(benchmark::State& state) {
+    const QString text = GeneratedText(state.range(0), 8);
+    TimePastes(state, [&text](quint32) { return text; });
 }
 
 // One paragraph of about `size` UTF-16 units of words no dictionary holds (pasted hashtags,
@@ -165,28 +175,10 @@ QString MisspelledParagraph(qsizetype size, quint32 seed) {
     return text;
 }
 
-// The same paste as one paragraph in which every word is marked, timed until the area has
-// settled: laid out, drawn, and the words on show checked and marked. The dictionary is read
-// before timing starts.
+// One paragraph in which every word is marked; new words on every run, so that none of those
+// on show is known to the checker yet.
 void PasteMisspelledParagraph(benchmark::State& state) {
-    DesktopTextArea* area = winMain::Instance()->txtDescription();
-    area->SetSetting(QStringLiteral("AllowSpellChecking"), state.range(1) != 0);
-    area->setFocus();
-    SpellChecker::Shared().IsCorrect(QStringLiteral("night"));
-    quint32 seed = 100;
-    for (auto _ : state) {
-        state.PauseTiming();
-        area->SetText(QString());
-        // New words each time, so that none of those on show is known to the checker yet.
-        QApplication::clipboard()->setText(MisspelledParagraph(state.range(0), ++seed));
-        QApplication::processEvents();
-        state.ResumeTiming();
-        area->paste();
-        QApplication::processEvents();
-        QApplication::processEvents();
-    }
-    area->SetSetting(QStringLiteral("AllowSpellChecking"), true);
-    state.SetBytesProcessed(state.iterations() * state.range(0));
+    TimePastes(state, [&state](quint32 run) { return MisspelledParagraph(state.range(0), run); });
 }
 }  // namespace
 

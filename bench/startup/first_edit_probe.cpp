@@ -89,9 +89,7 @@ class ProbeRuntime : public Startup::Runtime {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick Vadod Aved"));
-    QApplication::setOrganizationName(QStringLiteral("Tarnwick Software"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    Startup::SetUpApplication();
     ProbeRuntime runtime;
     return Startup::RunProcess(runtime);
 }

@@ -27,9 +27,7 @@ class ProbeRuntime : public Startup::Runtime {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick Vadod Aved"));
-    QApplication::setOrganizationName(QStringLiteral("Tarnwick Software"));
-    QApplication::setQuitOnLastWindowClosed(false);
+    Startup::SetUpApplication();
     const QStringList arguments = QApplication::arguments();
     const qsizetype idle = arguments.indexOf(QStringLiteral("--idle-ms"));
     const int idleMs = idle > 0 ? arguments.value(idle + 1).toInt() : 0;
