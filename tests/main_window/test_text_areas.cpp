@@ -207,18 +207,10 @@ void TestTextAreas::DictionaryReadOnlyOnceTheFormIsEdited() {
     ClickInto(area);  // clears the hint: nothing to check yet
     QTest::qWait(30);
     QVERIFY(!checker->IsLoaded());
-    if (burst) {
-        // Posted before the event loop runs, as keys come in on a busy machine.
-        for (QChar c : typed) {
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QCoreApplication::postEvent(
-                    area, new QKeyEvent(type, QKeySequence(c.toUpper())[0].key(), Qt::NoModifier,
-                                        QString(c)));
-            }
-        }
-    } else {
+    if (burst)
+        PostKeys(area, typed);
+    else
         Type(mWindow->windowHandle(), typed);
-    }
     QTRY_COMPARE(area->Text(), typed);
     QTRY_VERIFY(RedPixels(area, 0, 3) > 5);
     QTRY_VERIFY(RedPixels(area, 4, 9) > 5);

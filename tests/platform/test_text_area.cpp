@@ -41,6 +41,18 @@ QStringList Texts(const QMenu* menu) {
     return texts;
 }
 
+// The entries of the area's menu with nothing of the checker's in it.
+QStringList StandardMenu(DesktopTextArea* area) {
+    return Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+}
+
+// The menu the area opens for a mouse right-click at `at` (viewport coordinates).
+QMenu* ContextMenuAt(DesktopTextArea* area, const QPoint& at) {
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(area->viewport(), &click);
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
 // Lets the area paint and check what it shows, as the event loop does between key presses.
 void Settle(QWidget* widget) {
     for (int i = 0; i < 3; ++i) {
@@ -462,14 +474,11 @@ void TestTextArea::ContextMenuOffersSuggestions() {
     const QString text = QStringLiteral("neon nihgt drive qxqxqxqx");
     DesktopTextArea* area = NewArea(true, text);
     QVERIFY(area);
-    const QStringList standard =
-        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    const QStringList standard = StandardMenu(area);
     QTextCursor cursor(area->document());
     cursor.setPosition(position);
     const QPoint at = area->cursorRect(cursor).center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(area->viewport(), &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = ContextMenuAt(area, at);
     QVERIFY(menu);
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.first()->text(), first);
@@ -491,15 +500,12 @@ void TestTextArea::ContextMenuOffersSuggestions() {
 void TestTextArea::ContextMenuOfACorrectWordIsStandard() {
     DesktopTextArea* area = NewArea(true, QStringLiteral("neon nihgt"));
     QVERIFY(area);
-    const QStringList standard =
-        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    const QStringList standard = StandardMenu(area);
     QTextCursor cursor(area->document());
     cursor.setPosition(2);
     // On "neon", and on the empty space below the text.
     for (const QPoint& at : {area->cursorRect(cursor).center(), QPoint(400, 100)}) {
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(area->viewport(), &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = ContextMenuAt(area, at);
         QVERIFY(menu);
         QCOMPARE(Texts(menu), standard);
         menu->close();
@@ -510,8 +516,7 @@ void TestTextArea::SuggestionsOnlyForTheWordUnderThePointer() {
     DesktopTextArea* area = NewArea(true, QStringLiteral("nihgt   neon"));
     QVERIFY(area);
     QTRY_VERIFY(RedPixels(area, 0, 5) > 10);
-    const QStringList standard =
-        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    const QStringList standard = StandardMenu(area);
     QTextCursor cursor(area->document());
     cursor.setPosition(5);
     const QRect end = area->cursorRect(cursor);
@@ -522,9 +527,7 @@ void TestTextArea::SuggestionsOnlyForTheWordUnderThePointer() {
          {std::pair{end.center().x() - 2, true}, std::pair{end.center().x() + 1, false},
           std::pair{end.center().x() + 3, false}}) {
         const QPoint at(x, y);
-        QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(area->viewport(), &click);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QMenu* menu = ContextMenuAt(area, at);
         QVERIFY(menu);
         QCOMPARE(Texts(menu).first() == QStringLiteral("night"), offers);
         if (!offers) QCOMPARE(Texts(menu), standard);
@@ -540,14 +543,11 @@ void TestTextArea::AtMostFiveSuggestionsFromTheInstalledDictionary() {
     DesktopTextArea* area = NewArea(true, QStringLiteral("teh night"));
     QVERIFY(area);
     QTRY_VERIFY(RedPixels(area, 0, 3) > 5);
-    const QStringList standard =
-        Texts(std::unique_ptr<QMenu>(area->createStandardContextMenu()).get());
+    const QStringList standard = StandardMenu(area);
     QTextCursor cursor(area->document());
     cursor.setPosition(1);
     const QPoint at = area->cursorRect(cursor).center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, area->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(area->viewport(), &click);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = ContextMenuAt(area, at);
     QVERIFY(menu);
     const QStringList shown = Texts(menu);
     QCOMPARE(shown.size() - standard.size(), 6);  // five suggestions and a separator
@@ -727,22 +727,10 @@ void TestTextArea::MarksFollowEveryChange() {
                 menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 done << QStringLiteral("menu");
                 break;
-            case 10: {
-                // Keys posted before the event loop runs, as on a busy machine.
-                const QString burst = QLatin1Char(' ') + words(2);
-                for (QChar c : burst) {
-                    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                        QCoreApplication::postEvent(
-                            area,
-                            new QKeyEvent(type,
-                                          c.isLetter() ? Qt::Key_A + (c.toLower().unicode() - u'a')
-                                                       : Qt::Key_Space,
-                                          Qt::NoModifier, QString(c)));
-                    }
-                }
+            case 10:
+                PostKeys(area, QLatin1Char(' ') + words(2));
                 done << QStringLiteral("burst");
                 break;
-            }
             default:
                 mOther->setFocus();
                 done << QStringLiteral("focus away");

@@ -1,5 +1,8 @@
 #include "support/text_area_probe.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScreen>
 #include <QTextCursor>
 #include <QWidget>
@@ -9,6 +12,16 @@
 
 void Type(QWindow* window, const QString& text) {
     for (QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+void PostKeys(QWidget* receiver, const QString& text) {
+    for (QChar c : text) {
+        const int key = QKeySequence(QString(c.toUpper()))[0].key();
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(receiver,
+                                        new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+        }
+    }
 }
 
 QImage OnScreen(QWidget* widget) {

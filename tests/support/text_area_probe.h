@@ -14,6 +14,9 @@ class QWindow;
 
 // Key presses through the window, as the keyboard sends them to the focused control.
 void Type(QWindow* window, const QString& text);
+// The same keys posted to `receiver` all at once, before the event loop runs, as they come in
+// on a busy machine.
+void PostKeys(QWidget* receiver, const QString& text);
 
 // What the window has put on screen for `widget` (its backing store), in the widget's
 // coordinates: only what real paints have drawn, not a fresh rendering.
