@@ -346,25 +346,34 @@ void TestHelpWindows::TextsStayReadable() {
 void TestHelpWindows::CaptionsShowWholeInALargerFont_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("centre");  // of the designed place, in the window
+    QTest::addColumn<int>("centre");         // of the designed place, in the window
+    QTest::addColumn<bool>("changedLater");  // the desktop's font changed with the window open
     QTest::newRow("web site") << "HelpAbout"
-                              << "btnWebSite" << 220;
+                              << "btnWebSite" << 220 << false;
+    QTest::newRow("web site, font changed while open") << "HelpAbout"
+                                                       << "btnWebSite" << 220 << true;
     QTest::newRow("licence") << "HelpAbout"
-                             << "btnLicense" << 95;
+                             << "btnLicense" << 95 << false;
     QTest::newRow("About's OK") << "HelpAbout"
-                                << "Button1" << 380;
+                                << "Button1" << 380 << false;
     QTest::newRow("licence window's OK") << "HelpLicenseAgreement"
-                                         << "btnOK" << 540;
+                                         << "btnOK" << 540 << false;
 }
 
 void TestHelpWindows::CaptionsShowWholeInALargerFont() {
     QFETCH(QString, entry);
     QFETCH(QString, button);
     QFETCH(int, centre);
+    QFETCH(bool, changedLater);
     // The GTK desktop's "Cantarell 11", which falls back to DejaVu Sans here.
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+    const QFont desktopFont(QStringLiteral("DejaVu Sans"), 11);
+    if (!changedLater) QApplication::setFont(desktopFont);
     DesktopWindow* window = Open(entry);
     QVERIFY(window);
+    if (changedLater) {
+        QApplication::setFont(desktopFont);
+        QCoreApplication::processEvents();
+    }
     auto* shown = window->ControlAs<DesktopBevelButton>(button);
     const QImage image = window->ContentArea()->grab().toImage();
     // Inside the button's frame the caption's ink is as wide as the caption drawn whole.
